@@ -1,0 +1,31 @@
+#pragma once
+// Trigger volumes and contact shapes in the play plane: a circle or a box, centred on the
+// object (plus an offset), sized in local units and scaled with the object.
+#include "core/Component.h"
+
+namespace lp {
+
+enum class ColliderShape { Circle, Box };
+
+class Collider : public Component {
+public:
+    ColliderShape shape = ColliderShape::Circle;
+    float radius = 0.5f;
+    Vec2 size{1, 1};
+    Vec2 offset{0, 0};
+    /// Triggers report enter/stay/exit against every other collider.
+    bool isTrigger = false;
+    /// Solid colliders report contacts with each other only when one of them is a body.
+    bool isBody = false;
+
+    void OnAttach() override;
+    void OnDestroy() override;
+
+    Vec2 worldCenter() const;
+    float worldRadius() const;
+    Vec2 worldHalfSize() const;
+    bool Overlaps(const Collider& other) const;
+    bool ContainsPoint(Vec2 world) const;
+};
+
+}  // namespace lp

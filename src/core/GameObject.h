@@ -1,0 +1,91 @@
+#pragma once
+// A scene object: name, tag, active flag, a transform and the components it owns.
+// Created through GameObject::Create or a template; destroyed at the end of the frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Transform.h"
+
+namespace lp {
+
+class Component;
+class Engine;
+
+class GameObject {
+public:
+    /// Creates an active object under `parent` (or at the root) in the running engine.
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+    /// Marks the object and its children for destruction at the end of the frame.
+    static void Destroy(GameObject* go);
+    /// Keeps the object (a root) alive across scene loads.
+    static void DontDestroyOnLoad(GameObject* go);
+
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform{this};
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool isDestroyed() const { return destroyed_; }
+    bool survivesSceneLoad() const { return dontDestroy_; }
+    uint32_t id() const { return id_; }
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : transform.children()) {
+            if (!includeInactive && !child->gameObject->activeSelf()) continue;
+            if (auto* t = child->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform.children())
+            if (includeInactive || child->gameObject->activeSelf())
+                child->gameObject->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    GameObject(std::string objectName, uint32_t objectId);
+    void Attach(std::unique_ptr<Component> c);
+    /// Sends enable/disable to the subtree when its effective activity flipped.
+    void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+    void NotifyActiveChanged(bool nowActive);
+
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool dontDestroy_ = false;
+    uint32_t id_;
+};
+
+}  // namespace lp

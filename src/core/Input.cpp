@@ -1,0 +1,46 @@
+#include "core/Input.h"
+
+namespace lp {
+
+void Input::PointerMove(Vec2 p) { queue_.push_back({0, p}); }
+void Input::PointerDown(Vec2 p) { queue_.push_back({1, p}); }
+void Input::PointerUp(Vec2 p) { queue_.push_back({2, p}); }
+void Input::BackKey() { queue_.push_back({3, {}}); }
+
+void Input::BeginFrame() {
+    down_ = up_ = back_ = false;
+    lastPosition_ = position_;
+    // Apply moves freely, but at most one press edge per frame so every edge is seen.
+    size_t i = 0;
+    bool edge = false;
+    for (; i < queue_.size(); ++i) {
+        const Event& e = queue_[i];
+        if ((e.kind == 1 || e.kind == 2) && edge) break;
+        switch (e.kind) {
+            case 0: position_ = e.pos; break;
+            case 1:
+                position_ = e.pos;
+                if (!held_) down_ = true;
+                held_ = true;
+                edge = true;
+                break;
+            case 2:
+                position_ = e.pos;
+                if (held_) up_ = true;
+                held_ = false;
+                edge = true;
+                break;
+            case 3: back_ = true; break;
+        }
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(i));
+    dragDelta_ = held_ || up_ ? position_ - lastPosition_ : Vec2{};
+}
+
+void Input::Reset() {
+    queue_.clear();
+    down_ = held_ = up_ = back_ = false;
+    position_ = lastPosition_ = dragDelta_ = {};
+}
+
+}  // namespace lp

@@ -1,0 +1,56 @@
+#pragma once
+// Input state of the current frame: the primary pointer (mouse or first touch), the back key
+// and drags. Backends and the automation driver feed it; the game reads it.
+// Pointer positions are screen pixels with the origin at the bottom-left, y up.
+#include <vector>
+
+#include "core/Math.h"
+
+namespace lp {
+
+class Input {
+public:
+    static bool GetMouseButtonDown(int button = 0) { return button == 0 && down_; }
+    static bool GetMouseButton(int button = 0) { return button == 0 && held_; }
+    static bool GetMouseButtonUp(int button = 0) { return button == 0 && up_; }
+    static Vec2 mousePosition() { return position_; }
+    static bool GetBackKeyDown() { return back_; }
+    /// Pointer movement since the last frame while held.
+    static Vec2 dragDelta() { return dragDelta_; }
+    static int touchCount() { return held_ ? 1 : 0; }
+
+    // Fed by the backends between frames (events queue up and play out one per frame when
+    // a press and a release arrive together, so a tap is seen as down then up).
+    static void PointerMove(Vec2 screenPos);
+    static void PointerDown(Vec2 screenPos);
+    static void PointerUp(Vec2 screenPos);
+    static void BackKey();
+    /// Start of a frame: applies queued events, clears the edge flags of the last frame.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    struct Event {
+        int kind;  // 0 move, 1 down, 2 up, 3 back
+        Vec2 pos;
+    };
+    static inline std::vector<Event> queue_;
+    static inline bool down_ = false, held_ = false, up_ = false, back_ = false;
+    static inline Vec2 position_, lastPosition_, dragDelta_;
+};
+
+/// Size of the screen or window in pixels.
+class Screen {
+public:
+    static int width() { return width_; }
+    static int height() { return height_; }
+    static void SetSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
+
+private:
+    static inline int width_ = 540, height_ = 960;
+};
+
+}  // namespace lp

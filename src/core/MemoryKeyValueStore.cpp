@@ -1,0 +1,41 @@
+#include "core/MemoryKeyValueStore.h"
+
+namespace lp {
+
+namespace {
+std::unique_ptr<KeyValueStore>& InstalledStore() {
+    static std::unique_ptr<KeyValueStore> store = std::make_unique<MemoryKeyValueStore>();
+    return store;
+}
+}  // namespace
+
+KeyValueStore& KeyValueStore::Ins() { return *InstalledStore(); }
+
+void KeyValueStore::Install(std::unique_ptr<KeyValueStore> store) {
+    InstalledStore() = std::move(store);
+}
+
+// A value stored as the other type reads as the default, as on the devices.
+int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+    return std::get<int>(it->second);
+}
+
+void MemoryKeyValueStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+
+std::string MemoryKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return defaultValue;
+    return std::get<std::string>(it->second);
+}
+
+void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+
+bool MemoryKeyValueStore::HasKey(const std::string& key) { return values_.count(key) > 0; }
+void MemoryKeyValueStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void MemoryKeyValueStore::DeleteAll() { values_.clear(); }
+
+}  // namespace lp

@@ -1,0 +1,52 @@
+#pragma once
+// What a renderer backend draws: textured triangles and text, in screen pixels with the
+// origin at the top-left. The engine turns sprites, balls and widgets into these.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Texture.h"
+
+namespace lp {
+
+struct Vertex {
+    float x, y;  ///< screen pixels, origin top-left, y down
+    float u, v;  ///< 0..1 across the texture
+    Color color;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                       LowerLeft, LowerCenter, LowerRight };
+
+struct TextDraw {
+    std::string text;  ///< UTF-8; "\n" breaks lines
+    float fontPx = 24;
+    Color color = Color::White();
+    Rect box;  ///< screen pixels, x/y of the top-left corner
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = false;
+    float outlinePx = 0;
+    Color outlineColor = Color::Black();
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    /// Triangles of `texture` (null: untextured) given by `indices` into `vertices`.
+    virtual void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                               const std::vector<int>& indices, BlendMode blend) = 0;
+    virtual void DrawText(const TextDraw& text) = 0;
+    /// Size in pixels of one line of text at the font size.
+    virtual Vec2 MeasureText(const std::string& text, float fontPx) = 0;
+    virtual void EndFrame() = 0;
+    /// Copies the last finished frame, RGBA rows top to bottom.
+    virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+    virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+};
+
+}  // namespace lp

@@ -1,0 +1,45 @@
+#include "core/Texture.h"
+
+#include <atomic>
+
+namespace lp {
+
+namespace {
+std::atomic<uint64_t> g_nextTextureId{1};
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+}  // namespace
+
+Texture::Texture(int w, int h)
+    : width_(std::max(1, w)), height_(std::max(1, h)), id_(g_nextTextureId++),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::BlendPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || c.a <= 0) return;
+    Color d = GetPixel(x, y);
+    float a = c.a + d.a * (1 - c.a);
+    if (a <= 0) return;
+    auto mix = [&](float s, float t) { return (s * c.a + t * d.a * (1 - c.a)) / a; };
+    SetPixel(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), a});
+}
+
+void Texture::Fill(Color c) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+}
+
+}  // namespace lp

@@ -1,0 +1,139 @@
+// The engine tick: phase order, physics steps per frame, Awake/Start/Update order and
+// end-of-frame destruction, seen through a probe component.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Collider.h"
+#include "core/Component.h"
+#include "core/Engine.h"
+#include "core/Resources.h"
+#include "core/Time.h"
+
+namespace lp {
+namespace {
+
+struct Probe : Component {
+    std::vector<std::string>* log;
+    explicit Probe(std::vector<std::string>* l) : log(l) {}
+    void Awake() override { log->push_back("awake"); }
+    void Start() override { log->push_back("start"); }
+    void Update() override { log->push_back("update"); }
+    void FixedUpdate() override { log->push_back("fixed"); }
+    void OnDestroy() override { log->push_back("destroy"); }
+    void OnEnable() override { log->push_back("enable"); }
+    void OnDisable() override { log->push_back("disable"); }
+};
+
+TEST(EngineTick, PhasesRunInTheDocumentedOrder) {
+    Engine engine;
+    std::vector<std::string> phases;
+    engine.phaseProbe = [&](const char* p) { phases.push_back(p); };
+    engine.Tick(0.02f);
+    std::vector<std::string> expected = {"input",  "start",   "fixed",  "start", "events",
+                                         "update", "routines", "invokes", "tweens", "web",
+                                         "render", "endofframe", "destroy", "scene"};
+    EXPECT_EQ(phases, expected);
+}
+
+TEST(EngineTick, FixedStepsPerFrameFollowTheAccumulatedTime) {
+    Engine engine;
+    struct Case {
+        float dt;
+        int steps;
+    };
+    // 0.01 + 0.01 makes one step on the second frame; 0.05 makes two and keeps 0.01.
+    std::vector<Case> cases = {{0.01f, 0}, {0.01f, 1}, {0.05f, 2}, {0.01f, 1}, {0.0f, 0}, {0.1f, 5}};
+    for (const auto& c : cases) {
+        engine.Tick(c.dt);
+        EXPECT_EQ(engine.lastFixedSteps(), c.steps) << "dt " << c.dt;
+    }
+    EXPECT_NEAR(Time::time(), 0.18, 1e-6);
+}
+
+TEST(EngineTick, ComponentLifecycleAndDeferredDestruction) {
+    std::vector<std::string> log;  // outlives the engine, which reports destruction into it
+    Engine engine;
+    GameObject* go = GameObject::Create("probe");
+    go->AddComponent<Probe>(&log);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
+    engine.Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "fixed", "update"}));
+    log.clear();
+    GameObject::Destroy(go);
+    EXPECT_TRUE(go->isDestroyed());
+    EXPECT_EQ(engine.ObjectCount(), 1) << "kept until the end of the frame";
+    engine.Tick(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy"})) << "a marked object gets no more updates";
+    EXPECT_EQ(engine.ObjectCount(), 0);
+}
+
+TEST(EngineTick, AwakeWaitsForTheBuilderAndInactiveObjectsDoNotUpdate) {
+    std::vector<std::string> log;  // outlives the engine, which reports destruction into it
+    Engine engine;
+    Resources::RegisterTemplate("Test/Probe", [&] {
+        GameObject* go = GameObject::Create("Probe");
+        go->AddComponent<Probe>(&log);
+        log.push_back("built");
+        return go;
+    });
+    GameObject* go = Resources::Instantiate("Test/Probe");
+    EXPECT_EQ(log, (std::vector<std::string>{"built", "awake", "enable"}));
+    log.clear();
+    go->SetActive(false);
+    engine.Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"disable"}));
+    go->SetActive(true);
+    engine.Tick(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"disable", "enable", "start", "update"}));
+}
+
+TEST(EngineTick, ObjectsCreatedOrDestroyedDuringUpdateAreSafe) {
+    Engine engine;
+    struct Spawner : Component {
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            GameObject* child = GameObject::Create("spawned");
+            child->AddComponent<Spawner>();
+            GameObject::Destroy(gameObject);
+        }
+    };
+    GameObject::Create("root")->AddComponent<Spawner>();
+    for (int i = 0; i < 5; ++i) engine.Tick(0.016f);
+    EXPECT_EQ(engine.ObjectCount(), 1) << "each generation replaces itself";
+}
+
+struct TriggerLog : Component {
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider* o) override { events.push_back("enter:" + o->gameObject->name); }
+    void OnTriggerStay(Collider* o) override { events.push_back("stay:" + o->gameObject->name); }
+    void OnTriggerExit(Collider* o) override { events.push_back("exit:" + o->gameObject->name); }
+};
+
+TEST(Physics, TriggerEnterStayExitOverAMovingVolume) {
+    Engine engine;
+    GameObject* zone = GameObject::Create("zone");
+    auto* box = zone->AddComponent<Collider>();
+    box->shape = ColliderShape::Box;
+    box->size = {1, 1};
+    box->isTrigger = true;
+    auto* zoneLog = zone->AddComponent<TriggerLog>();
+    GameObject* ball = GameObject::Create("ball");
+    ball->AddComponent<Collider>()->radius = 0.2f;
+    auto* ballLog = ball->AddComponent<TriggerLog>();
+    ball->transform.localPosition = {-2, 0, 0};
+    engine.Tick(0.02f);
+    ball->transform.localPosition = {-0.6f, 0, 0};  // circle reaches the box edge at -0.5
+    engine.Tick(0.02f);
+    engine.Tick(0.02f);
+    ball->transform.localPosition = {2, 0, 0};
+    engine.Tick(0.02f);
+    std::vector<std::string> expected = {"enter:ball", "stay:ball", "exit:ball"};
+    EXPECT_EQ(zoneLog->events, expected);
+    EXPECT_EQ(ballLog->events, (std::vector<std::string>{"enter:zone", "stay:zone", "exit:zone"}));
+}
+
+}  // namespace
+}  // namespace lp
