@@ -66,7 +66,7 @@ bool Tween::Advance(float dt) {
         }
         if (duration_ <= 0) break;
         elapsed_ -= duration_;
-        if (loopType_ == LoopType::Incremental) apply_(1.0f + 1e-9f);  // lets the apply re-base
+        if (loopType_ == LoopType::Incremental && onLoopIncrement_) onLoopIncrement_();
     }
     float t = duration_ > 0 ? elapsed_ / duration_ : 1;
     if (loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1) t = 1 - t;
@@ -172,14 +172,8 @@ Tween& LocalMoveY(Transform* t, float y, float duration) {
 
 Tween& LocalRotateBy(Transform* t, Vec3 delta, float duration) {
     auto base = std::make_shared<Vec3>(t->localEulerAngles);
-    return To(t->gameObject, duration, [t, base, delta](float e) {
-        if (e > 1.0f) {  // an incremental loop finished one turn
-            *base = *base + delta;
-            t->localEulerAngles = *base;
-            return;
-        }
-        t->localEulerAngles = *base + delta * e;
-    });
+    return To(t->gameObject, duration, [t, base, delta](float e) { t->localEulerAngles = *base + delta * e; })
+        .OnLoopIncrement([base, delta] { *base = *base + delta; });
 }
 
 Tween& LocalRotate(Transform* t, Vec3 euler, float duration) {

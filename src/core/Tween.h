@@ -29,6 +29,8 @@ public:
     /// loops = -1 repeats for ever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return *this; }
     Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    /// For incremental loops: called at the end of each loop so the apply can move its base.
+    Tween& OnLoopIncrement(std::function<void()> fn) { onLoopIncrement_ = std::move(fn); return *this; }
     /// Stops it; with complete = true it jumps to the end and calls the completion first.
     void Kill(bool complete = false);
 
@@ -48,6 +50,7 @@ private:
     Apply apply_;
     Ease ease_ = Ease::OutQuad;
     std::function<void()> onComplete_;
+    std::function<void()> onLoopIncrement_;
     int loops_ = 1;
     int loopsDone_ = 0;
     LoopType loopType_ = LoopType::Restart;
