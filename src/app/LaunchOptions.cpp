@@ -1,0 +1,114 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace lp {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+const char* LaunchOptions::Usage() {
+    return "usage: longpo [options]\n"
+           "  --headless            run without a window (no display needed)\n"
+           "  --size WxH            window or frame size in pixels (default 540x960)\n"
+           "  --data-dir DIR        keep saved data in DIR instead of the user's data folder\n"
+           "  --seed N              seed of the game's random source\n"
+           "  --frames N            stop after N frames\n"
+           "  --screenshot FILE     write the last frame to FILE (PNG)\n"
+           "  --automation          read JSON commands from stdin, answer on stdout\n"
+           "  --level N             start numbered level N (1..75)\n"
+           "  --mode everyday|endless  start the daily challenge or the endless mode\n"
+           "  --preview-level N     draw level N's track, cannon, hourglasses and bridges\n"
+           "  --autoplay            let the computer play the level\n"
+           "  --report FILE         with --autoplay: write a JSON report of the game\n"
+           "  --help                this text\n";
+}
+
+std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv, std::string& error) {
+    LaunchOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") o.headless = true;
+        else if (flag == "--automation") o.automation = true;
+        else if (flag == "--autoplay") o.autoplay = true;
+        else if (flag == "--help" || flag == "-h") o.help = true;
+        else if (flag == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "--size wants WxH in pixels, e.g. 540x960, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed wants a non-negative integer, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (flag == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames wants a non-negative integer, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (flag == "--report") {
+            if (!value(o.report)) return std::nullopt;
+        } else if (flag == "--level" || flag == "--preview-level") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 1 || n > 75) {
+                error = flag + " wants a level from 1 to 75, not '" + v + "'";
+                return std::nullopt;
+            }
+            (flag == "--level" ? o.level : o.previewLevel) = n;
+        } else if (flag == "--mode") {
+            if (!value(o.mode)) return std::nullopt;
+            if (o.mode != "everyday" && o.mode != "endless") {
+                error = "--mode is everyday or endless, not '" + o.mode + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + flag + "'";
+            return std::nullopt;
+        }
+    }
+    if (!o.report.empty() && !o.autoplay) {
+        error = "--report needs --autoplay";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace lp
