@@ -1,0 +1,118 @@
+#pragma once
+// The one plain object that lives for the whole process: the state that travels between the
+// lobby and the game scene, and the access point for the player's saved values. Saved values
+// are never cached here: every read and write goes to KeyValueStore::Ins().
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Texture.h"
+#include "foundation/GameEnums.h"
+#include "foundation/LevelData.h"
+
+namespace lp {
+
+class Image;
+
+class GameData {
+public:
+    /// Created on first access, which runs Init (and so the one-time legacy import).
+    static GameData* Ins();
+    /// Drops the instance so the next Ins() starts afresh, as a new process would (tests).
+    static void ResetInstance();
+
+    static constexpr int LevelCount = 75;
+    static constexpr int kSlotCount = 5;  ///< length of the prop-count and skill-level arrays
+
+    void Init();
+    /// Sets the four share strings to their built-in defaults.
+    void initonlinevaule();
+
+    std::string BuildVersion = "0";
+    GameModel gameModel = GameModel::CheckPoint;
+    /// Highest endless tier that already earned its bonus life (process lifetime).
+    int TenThousandEndLess = 0;
+    LevelData LevelDataIns;
+    /// Level the lobby reopens when it is entered from a game; -1 none.
+    int GameCallBackPara = -1;
+    /// Outcome of the last game: 0 none, positive success, negative failure.
+    int GameStatusCallBackPara = 0;
+    /// The current game was started without spending stamina.
+    bool FreeEnergy = false;
+    /// Spacing of touching balls on a track, in progress units.
+    float ballDistance = 4.27f;
+    std::map<std::string, std::string> OnLineParam;
+    static inline std::string QNShareUrlList;
+    static inline std::string QNShareTextList;
+    static inline std::string QNShareImgID;
+    static inline std::string ShareMenuMsg;
+    /// Special balls alive on the tracks.
+    int SpecialBallCount = 0;
+    /// Texture last loaded by ManagerSetImage.
+    TexturePtr imgTexture;
+
+    /// Current endless difficulty 0..5; the setter ignores values above 5.
+    int DifficultyEndLess() const { return _difficultyEndLess; }
+    void SetDifficultyEndLess(int value);
+
+    // Integer values stored under their own keys (see PlayerKey.h and GameData.cpp).
+    int ChallengesNumber() const;
+    void SetChallengesNumber(int value);
+    int ChallengesNumberByEndLess() const;
+    void SetChallengesNumberByEndLess(int value);
+    int HighestScoreByEndLess() const;
+    void SetHighestScoreByEndLess(int value);
+    int EveryDayByModel() const;  ///< today's daily goal 0..4
+    void SetEveryDayByModel(int value);
+    int EveryDayByColor() const;  ///< colour of goal 4, 0..5
+    void SetEveryDayByColor(int value);
+    int SoundBGMSwitch() const;  ///< 0 on, 1 off
+    void SetSoundBGMSwitch(int value);
+    int SoundEffSwitch() const;  ///< 0 on, 1 off
+    void SetSoundEffSwitch(int value);
+    int VibrationSwitch() const;  ///< 0 on, 1 off
+    void SetVibrationSwitch(int value);
+
+    /// Skill levels (always kSlotCount entries): extra lives, bomb radius, slow-down, pause,
+    /// roll-back.
+    std::vector<int> GetPropLevelArr() const;
+    void SetPropLevelArr(const std::vector<int>& levels);
+    /// Owned props (always kSlotCount entries): extra life, hourglass, gravity, retreat, meteor.
+    std::vector<int> GetPropSkillCountArr() const;
+    void SetPropSkillCountArr(const std::vector<int>& counts);
+    /// Adds `useNumber` (may be negative, no lower bound) to prop `index`.
+    void SetPropSkillCountArr(int index, int useNumber);
+
+    /// Per level (index = level - 1): 0 locked, -1 open, 1..3 best stars. Always LevelCount
+    /// entries; the default when nothing is stored (not written back).
+    std::vector<int> GetPassLevelArr() const;
+    void SetPassLevelStar(const std::vector<int>& pass);
+    /// `Level` is an index (level - 1). Raises the stars, or unlocks a locked level with -1;
+    /// never downgrades. An index outside the array changes nothing.
+    void SetPassStarByLevel(int Level, int starCount);
+    /// Best score of a level (level number, not index); 0 when absent.
+    void SetPassScore(int level, int Score);
+    int GetPassScore(int level) const;
+
+    /// Map page 0..4 of a level number.
+    static int GetUnLockMapIndex(int levelId);
+    /// Goal text of today's daily challenge.
+    std::string GetTitleByEveryDay() const;
+    /// Radius of the bomb ball's removal: 0.5 + 0.16 x bomb skill level.
+    float GetBombRadius() const;
+    /// Icon of a reward button by its kind: "视频", "分享", "视频再次", "分享再次".
+    void ManagerSetImage(Image* image, const std::string& imagestr);
+
+    /// The default pass array: level 1 open, all others locked.
+    static std::vector<int> DefaultPassLevelArr();
+
+private:
+    GameData() = default;
+    void InheritCocosData();
+
+    int _difficultyEndLess = 0;
+    static inline std::unique_ptr<GameData> _instance;
+};
+
+}  // namespace lp
