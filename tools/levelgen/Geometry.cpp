@@ -13,7 +13,9 @@ constexpr double kPi = std::numbers::pi;
 /// Step of the dense drawing, world units. Much finer than the track spacing.
 constexpr double kDenseStep = 0.004;
 
-double Radians(double degrees) { return degrees * kPi / 180.0; }
+double Radians(double degrees) {
+    return degrees * kPi / 180.0;
+}
 
 }  // namespace
 
@@ -160,9 +162,9 @@ std::vector<Crossing> FindCrossings(const Polyline& a, const Polyline* b, double
             if (duplicate) continue;
             const Vec2 r = a[i + 1] - a[i];
             const Vec2 s = other[j + 1] - other[j];
-            double angle = std::acos(std::clamp(std::abs(r.Dot(s)) / (r.Length() * s.Length()),
-                                                0.0, 1.0)) *
-                           180.0 / kPi;
+            double angle =
+                std::acos(std::clamp(std::abs(r.Dot(s)) / (r.Length() * s.Length()), 0.0, 1.0)) *
+                180.0 / kPi;
             found.push_back({at, i, j, angle});
         }
     }

@@ -18,7 +18,9 @@ struct Vec2 {
     double Length() const { return std::sqrt(x * x + y * y); }
 };
 
-inline double Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+inline double Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
 
 using Polyline = std::vector<Vec2>;
 
@@ -66,8 +68,8 @@ Polyline ResampleEven(const Polyline& dense, double spacing);
 /// Where two polyline segments cross.
 struct Crossing {
     Vec2 at;
-    int segA = 0;  ///< segment index on the first polyline (points segA..segA+1)
-    int segB = 0;  ///< segment index on the second polyline
+    int segA = 0;               ///< segment index on the first polyline (points segA..segA+1)
+    int segB = 0;               ///< segment index on the second polyline
     double angleDegrees = 0.0;  ///< angle between the two lanes, 0..90
 };
 
