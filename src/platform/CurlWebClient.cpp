@@ -1,0 +1,197 @@
+#include "platform/CurlWebClient.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "core/Log.h"
+
+namespace lp {
+
+struct CurlWebClient::Transfer {
+    CURL* easy = nullptr;
+    Completion done;
+    WebResponse response;
+    bool bodyTooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+    }
+};
+
+namespace {
+void InitCurlOnce() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!initialised) Log::Error("网络库初始化失败");
+}
+
+std::string Trim(std::string text) {
+    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+    return text;
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+size_t CurlWebClient::OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->response.text.size() + bytes > CurlWebClient::kMaxBodyBytes) {
+        transfer->bodyTooLarge = true;
+        return 0;  // makes curl stop the transfer with a write error
+    }
+    transfer->response.text.append(data, bytes);
+    return bytes;
+}
+
+size_t CurlWebClient::OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    std::string line(data, bytes);
+    auto& headers = transfer->response.headers;
+    // A status line starts a new response (after a redirect or an interim answer): only the
+    // last response's headers are kept.
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers.clear();
+        return bytes;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string::npos) return bytes;
+    std::string name = UpperCase(Trim(line.substr(0, colon)));
+    std::string value = Trim(line.substr(colon + 1));
+    if (name.empty()) return bytes;
+    auto [it, inserted] = headers.try_emplace(name, value);
+    if (!inserted) it->second += ", " + value;
+    return bytes;
+}
+
+namespace {
+WebResponse FailedResponse(const std::string& error) {
+    WebResponse r;
+    r.isDone = true;
+    r.isNetworkError = true;
+    r.error = error;
+    return r;
+}
+}  // namespace
+
+CurlWebClient::CurlWebClient() {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+    if (multi_ == nullptr) Log::Error("网络请求队列创建失败");
+}
+
+CurlWebClient::~CurlWebClient() {
+    for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);
+    transfers_.clear();
+    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+}
+
+void CurlWebClient::SetTimeouts(long connectMs, long totalMs) {
+    connectTimeoutMs_ = connectMs;
+    totalTimeoutMs_ = totalMs;
+}
+
+int CurlWebClient::PendingCount() const {
+    return static_cast<int>(transfers_.size() + refused_.size());
+}
+
+bool CurlWebClient::Configure(Transfer& t, const std::string& url) {
+    CURL* e = t.easy;
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    // Only web addresses, and a redirect never leaves https.
+    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    if (!caFile_.empty())
+        ok = ok && curl_easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str()) == CURLE_OK;
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Longpo/" LONGPO_VERSION);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    return ok;
+}
+
+void CurlWebClient::Get(const std::string& url, Completion done) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->done = std::move(done);
+    transfer->easy = curl_easy_init();
+    if (multi_ == nullptr || transfer->easy == nullptr || !Configure(*transfer, url) ||
+        curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+        Log::Warning("网络请求无法发出：" + url);
+        refused_.emplace_back(std::move(transfer->done), FailedResponse("request not started"));
+        return;
+    }
+    CURL* easy = transfer->easy;
+    transfers_.emplace(easy, std::move(transfer));
+}
+
+void CurlWebClient::Poll() {
+    std::vector<Finished> finished = std::move(refused_);
+    refused_.clear();
+    if (!transfers_.empty()) {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        CollectFinished(finished);
+    }
+    Deliver(finished);
+}
+
+void CurlWebClient::CollectFinished(std::vector<Finished>& finished) {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto it = transfers_.find(message->easy_handle);
+        if (it == transfers_.end()) continue;
+        Transfer& t = *it->second;
+        CURLcode result = message->data.result;
+        WebResponse& r = t.response;
+        r.isDone = true;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode);
+        if (result != CURLE_OK) {
+            r.isNetworkError = true;
+            r.error = t.bodyTooLarge     ? "response too large"
+                      : t.errorBuffer[0] ? t.errorBuffer
+                                         : curl_easy_strerror(result);
+        } else if (r.responseCode >= 400) {
+            r.isHttpError = true;
+            r.error = "HTTP " + std::to_string(r.responseCode);
+        }
+        curl_multi_remove_handle(multi_, t.easy);
+        finished.emplace_back(std::move(t.done), std::move(r));
+        transfers_.erase(it);
+    }
+}
+
+// Completions may start new requests; those are answered at a later Poll.
+void CurlWebClient::Deliver(std::vector<Finished>& finished) {
+    for (auto& [done, response] : finished) {
+        if (!done) continue;
+        try {
+            done(response);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("网络请求回调出错：") + e.what());
+        }
+    }
+}
+
+}  // namespace lp
