@@ -1,0 +1,73 @@
+#pragma once
+// The game scene's dressing and visual moments: ridges, hourglasses of the hourglass prop, the
+// background set, the opening and closing ribbons with their +100 pop-ups, the queued chain and
+// combo pop-ups and the end-hole warnings. Everything is made from templates under this
+// object's transform through the pool.
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Routine.h"
+#include "core/Singleton.h"
+
+namespace lp {
+
+class LevelData;
+
+class GameFXManager : public Singleton<GameFXManager> {
+public:
+    static constexpr const char* kRibbonPath = "Prefabs/EffectPrefabs/ParticleMap";
+    static constexpr const char* kHourGlassPath = "Prefabs/EffectPrefabs/HourGlass";
+    static constexpr const char* kEndGetScoresPath = "Prefabs/EffectPrefabs/EndGetScores";
+    static constexpr const char* kElimGetScoresPath = "Prefabs/EffectPrefabs/ElimGetScores";
+    static constexpr const char* kEndCaveatPath = "Prefabs/EffectPrefabs/EndCaveat";
+    static constexpr float kOpeningRibbonSeconds = 2.0f;
+    static constexpr float kClosingRibbonSeconds = 1.6f;
+
+    LevelData* _levelData = nullptr;
+    /// One hourglass per track (only with the hourglass prop).
+    std::vector<GameObject*> hourGlass;
+    bool isScoreEnQueue = false;
+    /// Step values waiting (100 chain, 20 combo), paired with scoreNumQueue.
+    std::queue<int> scoreQueue;
+    std::queue<int> scoreNumQueue;
+    /// Opening ribbons, one per track.
+    std::vector<GameObject*> effMap;
+    /// End-hole warnings, one per track, made on first show.
+    std::vector<GameObject*> endCaveatObj;
+    /// Number of tracks of the current level.
+    static inline int effMpaIndex = 0;
+    /// Closing ribbons, by track.
+    std::vector<GameObject*> tempeffMap = std::vector<GameObject*>(300, nullptr);
+
+    void FXInit();
+    void InitRidge();
+    void InitHourGlass();
+    void InitBGFX();
+    /// Opening ribbon along a track (2 s); `callBack` runs when it arrives.
+    void StartCaiDaiEff(const std::vector<Vec3>& path, int index, std::function<void()> callBack);
+    void DestroyEffMap();
+    /// Closing ribbon and +100 pop-ups along the points behind a cleared track's last ball.
+    void EndCaiDaiEff(const std::vector<Vec3>& path, int index);
+    Routine ShowScore100(std::vector<Vec3> path);
+    void DestroyHourGlass();
+    /// Queues a chain (score 100) or combo (score 20) pop-up showing `number`.
+    void ContinuouslyEliminate(int number, int score);
+    void DetailedScore();
+    Routine ShowScoreCor();
+    void ShowEndCaveat(int trackID);
+    void HideEndCaveat(int trackID);
+
+    /// Background set 0..4 of a level: 1-15 -> 0, 16-30 -> 1, ...
+    static int BGFXSetOfLevel(int level);
+    /// Pop-ups shown so far by ShowScoreCor (for the automation and tests).
+    int shownScorePopUps = 0;
+
+private:
+    bool SoundEffectsOn() const;
+    void PlayOwnAudio(GameObject* go) const;
+    void ShrinkAndDestroy(std::vector<GameObject*>& slots);
+};
+
+}  // namespace lp

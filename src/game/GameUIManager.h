@@ -1,0 +1,151 @@
+#pragma once
+// The in-game HUD of the game scene: score, score bar, level number or title line, lives, level
+// progress, the two skill buttons (use and cooldown), the pause panel, the toasts, and the
+// end-of-run panels (level result with revive offer, daily and endless end panel).
+// Widget references are scene-set; every widget may be missing (headless tests build the
+// scene without art), in which case only the HUD's own state changes.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/AudioBackend.h"
+#include "core/Singleton.h"
+
+namespace lp {
+
+class AudioSource;
+class Button;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+
+class GameUIManager : public Singleton<GameUIManager> {
+public:
+    static constexpr const char* kPausePanelPath = "Prefabs/PopPrefabs/PausePanel";
+    static constexpr const char* kGameOverPanelPath = "Prefabs/PopPrefabs/GameOverPanel";
+    static constexpr const char* kGameEndPanelPath = "Prefabs/PopPrefabs/GameEndPanel";
+
+    // --- Fields, in the order of the design (scene-set references have no default) ---
+    Image* ProgressImage = nullptr;
+    Transform* PopPanelParent = nullptr;
+    RectTransform* TopUIRect = nullptr;
+    GameObject* StopBtn = nullptr;
+    Text* HealthText = nullptr;
+    Text* ExHealthText = nullptr;
+    Image* GameProgressImg = nullptr;
+    Slider* ScoreSlider = nullptr;
+    GameObject* DifficultLinesParent = nullptr;
+    GameObject* ScoreStarsParent = nullptr;
+    std::vector<GameObject*> DifficultLines;
+    std::vector<GameObject*> ScoreStars;
+    std::vector<int> StarScoreArr;
+    Text* ScoreText = nullptr;
+    Text* LevelText = nullptr;
+    Text* EveryDatText = nullptr;
+    AudioSource* BGMAudioSource = nullptr;
+    AudioSource* EffAudioSource = nullptr;
+    std::vector<AudioClipPtr> EffAudioClips;
+    /// Skill buttons: 0 back skill, 1 meteor skill (named "Huo").
+    std::array<GameObject*, 2> PropBtns{};
+    std::array<Image*, 2> PropMaskImgs{};
+    std::vector<int> SkillLevelArr;
+    std::array<int, 2> SkillCountArr{};
+    int _LifeValue = 0;
+    int _LifeMaxValue = 0;
+    std::array<bool, 2> PropCD{true, true};
+    int propCDTime = 30;
+    bool _isRevived = false;
+    Transform* ShowLogPanel = nullptr;
+    Button* SureBtn = nullptr;
+    Text* Textlog = nullptr;
+    Transform* ShowLogPanel2 = nullptr;
+    Text* Textlog2 = nullptr;
+    static inline bool IsVideoBtn = true;
+    bool CanOnClickStopBtn = false;
+    GameObject* pauseObj = nullptr;
+    GameObject* GameOverPanel = nullptr;
+    Transform* succeedTrans = nullptr;
+    Transform* filedTrans = nullptr;
+    std::array<Text*, 3> scoreTextsArr{};
+    std::array<GameObject*, 3> starsArr{};
+    GameObject* recordBest = nullptr;
+
+    // --- State that tests and the automation read (no widget needed) ---
+    /// Cooldown mask fill per skill when there is no mask image (1 covered, 0 ready).
+    std::array<float, 2> propMaskFill{1.0f, 1.0f};
+    /// Extra lives of the life prop still shown (3, 2, 1, 0).
+    int exHealthLeft = 0;
+    int displayedScore = 0;
+    float scoreBarValue = 0;
+    float gameProgressFill = 0;
+    std::string titleText;
+    /// Last toast texts.
+    std::string lastLog;
+    std::string lastLog2;
+    /// Which end panel opened last: "", "succeed", "revive", "failed", "everyday", "fail_model",
+    /// "endless".
+    std::string openedPanel;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- HUD (set-up, score, title, lives, progress) ---
+    void UIManagerInit();
+    void UpdateScoreProgress(int totalScore);
+    void UpdateGameUIProgress(int ballsNum);
+    void UpdateTitleDisplay(const std::string& context);
+    void InitHealthLeft();
+    void AddHealth();
+    void ReducedHealth();
+    void SetPropCountText();
+
+    // --- Skills ---
+    /// A click on a skill button: "Huo" is the meteor skill, any other the back skill.
+    void UseSkill(GameObject* go);
+    /// Advances one skill's cooldown by a frame.
+    void SkillCDAni(int index);
+
+    // --- Pause panel, sounds, toasts, leaving ---
+    void PauseGame(GameObject* go);
+    void GoOnGame(GameObject* go);
+    void RestartGame(GameObject* go);
+    void InitPausePanel();
+    void DesPausePanel();
+    void BackLobby();
+    void SetBGMVolume();
+    void PlayBTNSound();
+    void ShowLog(const std::string& text);
+    void OnClickLogPanelCloseFun();
+    void ShowLog2(const std::string& text);
+    void HideLog();
+    void Invoke_SetCanOnClick();
+
+    // --- End-of-run panels ---
+    void GameUISucceed(int totalScore, int starNum, int gold);
+    void GameUIFailed();
+    void InitGameOver(bool isSucceed);
+    void PassLevelStarCount(int count);
+    void SetScore(int benCi, int zuiGao, int jinbi);
+    void ShowGameFailedPanel();
+    /// Revive page buttons by name: "diamond", "advert", "close".
+    void ReviveGame(GameObject* go);
+    /// Level result panel buttons by name: "next", "quit", "rive".
+    void BackLobby(GameObject* go);
+    void DesGameOverPanel();
+    void SuccessByEveryDay();
+    void FailByModel(bool isEveryDay);
+    void SuccessByEndLess(int totalScore);
+    void OnClickWatchAds(GameObject* button);
+    /// The revive and lobby actions by button name alone (the automation and tests use them).
+    void ReviveGameByName(const std::string& name);
+    void BackLobbyByName(const std::string& name);
+
+private:
+    bool SoundEffectsOn() const;
+    void RefreshHealthText();
+    void ApplyMaskFill(int index);
+};
+
+}  // namespace lp
