@@ -1,0 +1,9 @@
+#include "foundation/DontDestroy.h"
+
+namespace lp {
+
+void DontDestroy::Awake() {
+    GameObject::DontDestroyOnLoad(gameObject);
+}
+
+}  // namespace lp
