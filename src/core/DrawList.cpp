@@ -1,0 +1,75 @@
+#include "core/DrawList.h"
+
+namespace lp {
+
+void DrawList::Begin(float screenWidth, float screenHeight) {
+    for (size_t i = 0; i < used_; ++i) {
+        batches_[i].vertices.clear();
+        batches_[i].indices.clear();
+    }
+    used_ = 0;
+    width_ = screenWidth;
+    height_ = screenHeight;
+    culled_ = 0;
+    draws_ = 0;
+}
+
+bool DrawList::Visible(float minX, float minY, float maxX, float maxY) {
+    bool on = maxX >= 0 && maxY >= 0 && minX <= width_ && minY <= height_;
+    if (!on) ++culled_;
+    return on;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend) {
+    if (used_ > 0) {
+        Batch& last = batches_[used_ - 1];
+        if (last.texture == texture && last.blend == blend) return last;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.texture = texture;
+    b.blend = blend;
+    return b;
+}
+
+void DrawList::AddQuad(const Texture* texture, const Vec2 c[4], Rect uv, Color color,
+                       BlendMode blend) {
+    float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+    float maxX = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+    float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+    float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+    if (!Visible(minX, minY, maxX, maxY)) return;
+    Batch& b = BatchFor(texture, blend);
+    int base = static_cast<int>(b.vertices.size());
+    float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
+    b.vertices.push_back({c[0].x, c[0].y, u0, v1, color});
+    b.vertices.push_back({c[1].x, c[1].y, u1, v1, color});
+    b.vertices.push_back({c[2].x, c[2].y, u1, v0, color});
+    b.vertices.push_back({c[3].x, c[3].y, u0, v0, color});
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+    ++draws_;
+}
+
+void DrawList::AddTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                            int vertexCount, const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    Batch& b = BatchFor(texture, blend);
+    int base = static_cast<int>(b.vertices.size());
+    b.vertices.insert(b.vertices.end(), vertices, vertices + vertexCount);
+    // whole triangles only: one bad index drops its triangle, not the rest of the strip
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        int a = indices[i], c = indices[i + 1], d = indices[i + 2];
+        if (std::min({a, c, d}) < 0 || std::max({a, c, d}) >= vertexCount) continue;
+        b.indices.insert(b.indices.end(), {base + a, base + c, base + d});
+    }
+    ++draws_;
+}
+
+void DrawList::Flush(RenderBackend& backend) const {
+    for (size_t i = 0; i < used_; ++i) {
+        const Batch& b = batches_[i];
+        if (!b.indices.empty()) backend.DrawTriangles(b.texture, b.vertices, b.indices, b.blend);
+    }
+}
+
+}  // namespace lp

@@ -1,0 +1,35 @@
+#include "core/WorldPose.h"
+
+#include "core/Transform.h"
+
+namespace lp {
+
+WorldPose WorldPose::Of(const Transform& t) {
+    // Gather the chain root-first (hierarchies here are shallow), then compose downwards in
+    // the same order of operations as Transform::TransformPoint.
+    constexpr int kMaxDepth = 32;
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* p = &t; p && n < kMaxDepth; p = p->parent()) chain[n++] = p;
+    if (n == kMaxDepth && chain[n - 1]->parent()) {
+        // deeper than any scene we build: fall back to the per-call walks
+        return {t.position(), t.eulerAngles(), t.lossyScale()};
+    }
+    const Transform* root = chain[n - 1];
+    WorldPose pose{root->localPosition, root->localEulerAngles, root->localScale};
+    for (int i = n - 2; i >= 0; --i) {
+        const Transform* c = chain[i];
+        pose.position = pose.TransformPoint(c->localPosition);
+        pose.eulerAngles = pose.eulerAngles + c->localEulerAngles;
+        pose.scale = {pose.scale.x * c->localScale.x, pose.scale.y * c->localScale.y,
+                      pose.scale.z * c->localScale.z};
+    }
+    return pose;
+}
+
+Vec3 WorldPose::TransformPoint(Vec3 local) const {
+    Vec3 scaled{local.x * scale.x, local.y * scale.y, local.z * scale.z};
+    return position + RotateZ(scaled, eulerAngles.z);
+}
+
+}  // namespace lp
