@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <system_error>
@@ -114,8 +115,11 @@ bool SqliteKeyValueStore::IsSound(std::string& reason) {
         return false;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict != nullptr && std::string(verdict) == "ok") return true;
-    reason = verdict ? verdict : "quick_check failed";
+    std::string text = verdict ? verdict : "quick_check failed";
+    if (text == "ok") return true;
+    // One log line: the findings joined, and only the first few.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    reason = text.substr(0, 160);
     return false;
 }
 
