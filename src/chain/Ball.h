@@ -95,6 +95,9 @@ public:
     void StartSpecialBall(BallType type);
     void StopSpecialBall() { isSpecialBall = false; }
 
+    /// Name of a type as resource paths use it ("colours", "bomb", ...).
+    static const char* TypeName(BallType type);
+
     void Update() override;
 
     /// Bumped every time the ball object is handed back to the pool, so a routine that

@@ -7,6 +7,7 @@
 // special-ball effects.
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/AudioBackend.h"
@@ -142,19 +143,23 @@ public:
 
 private:
     bool SupplyLeft() const;
-    bool IsPlaying() const;
+    bool SoundOn() const;
     void StartSprint();
+    /// Walks from `head` along Next, pushing every ball to at least ballDistance behind its Pre.
     void PushFollowers(Ball* head);
-    void MoveSegmentsBack(int fromIndex, float amount);
     void RemoveSegmentAt(int index);
     int SegmentIndexOf(const Ball* head) const;
-    /// A removed ball leaves the lists that would otherwise follow it into its next life.
-    void ForgetRemovedBall(Ball* ball);
-    void RemoveMarkedBalls(int k);
+    /// A ball that left the track (removed or back in the start hole) leaves the lists that
+    /// would otherwise follow it: match tests, pull-backs towards or of it, the last ball.
+    void ForgetBall(Ball* ball);
+    /// Steps 1-3 of the removal pass for segment k; returns (removed, removed of the day's colour).
+    std::pair<int, int> RemoveMarkedBalls(int k);
     void ReportCleared();
 
-    /// Scratch list of the area queries (kept to avoid allocating per removal).
-    std::vector<Ball*> queryScratch_;
+    /// The entries the running match test walks (searchDestroyList is swapped in here).
+    std::vector<Ball*> searching_;
+    /// Progress of the last ball when it left the track (for the cleared-track report).
+    float lastOneBallProgress_ = 0;
 };
 
 }  // namespace lp
