@@ -1,9 +1,12 @@
 #include "foundation/GameData.h"
 
 #include <algorithm>
+#include <map>
 
+#include "core/Image.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
+#include "core/Resources.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/PlayerAssets.h"
 #include "foundation/PlayerKey.h"
@@ -304,6 +307,26 @@ std::string GameData::GetTitleByEveryDay() const {
 
 float GameData::GetBombRadius() const {
     return 0.5f + 0.16f * GetPropLevelArr()[1];
+}
+
+void GameData::ManagerSetImage(Image* image, const std::string& imagestr) {
+    static const std::map<std::string, std::string> kIcons = {
+        {"视频", "public/shipin"},
+        {"分享", "public/shipin_web"},
+        {"视频再次", "public/zaici"},
+        {"分享再次", "public/zaici_web"},
+    };
+    if (auto it = kIcons.find(imagestr); it != kIcons.end())
+        imgTexture = Resources::LoadTexture(it->second);
+    if (!image) return;
+    if (!imgTexture) {
+        // Keep the button's current icon rather than blanking it.
+        Log::Warning("奖励按钮图标不存在：" + imagestr);
+        return;
+    }
+    SpritePtr sprite = Sprite::FromTexture(imgTexture);
+    sprite->pivot = {0.5f, 0.5f};
+    image->sprite = sprite;
 }
 
 }  // namespace lp

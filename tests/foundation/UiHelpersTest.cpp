@@ -4,6 +4,9 @@
 #include "core/AudioSource.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Image.h"
+#include "core/Log.h"
+#include "core/Resources.h"
 #include "foundation/DontDestroy.h"
 #include "foundation/EventTriggerListener.h"
 #include "foundation/PoolManager.h"
@@ -101,6 +104,33 @@ TEST_F(UiHelpers, ListenerIsAddedOnceAndPassesItsWidget) {
     listener->OnPointerUp(e);
     listener->OnPointerClick(e);
     EXPECT_EQ(calls, (std::vector<std::string>{"press Gold_1", "release Gold_1", "click Gold_1"}));
+}
+
+TEST_F(UiHelpers, RewardButtonIconsByKind) {
+    auto texture = [](int w) { return [w] { return std::make_shared<Texture>(w, 8); }; };
+    Resources::RegisterTexture("public/shipin", texture(10));
+    Resources::RegisterTexture("public/zaici_web", texture(20));
+    Image* image = GameObject::Create("Icon")->AddComponent<Image>();
+    GameData* data = GameData::Ins();
+
+    data->ManagerSetImage(image, "视频");
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->texture, data->imgTexture);
+    EXPECT_EQ(image->sprite->rect.w, 10);
+    EXPECT_EQ(image->sprite->pivot, Vec2(0.5f, 0.5f));
+
+    data->ManagerSetImage(image, "分享再次");
+    EXPECT_EQ(image->sprite->rect.w, 20);
+    data->ManagerSetImage(image, "other");  // reuses the last texture
+    EXPECT_EQ(image->sprite->texture, data->imgTexture);
+    EXPECT_EQ(image->sprite->rect.w, 20);
+
+    Log::StartCapture();
+    SpritePtr before = image->sprite;
+    data->ManagerSetImage(image, "分享");  // nothing registered under public/shipin_web
+    EXPECT_EQ(data->imgTexture, nullptr);
+    EXPECT_EQ(image->sprite, before);
+    Log::StopCapture();
 }
 
 TEST_F(UiHelpers, SelfDestroyingWaitsItsDelay) {
