@@ -2,6 +2,13 @@
 // A ridge: a trigger zone where the track passes over ("RidgeUp", its object's tag) or under
 // ("RidgeDown") another part of the level. Raised balls draw above the rest; lowered balls
 // cannot be hit by shots. Shots themselves are ignored.
+//
+// Where two lanes cross, one zone holds balls of both lanes. A zone may therefore count only
+// the balls heading along its own direction (the lane passing over, for a "RidgeUp" zone) or
+// only those heading across it (the lane passing under, for a "RidgeDown" zone).
+#include <cstdint>
+#include <vector>
+
 #include "core/Component.h"
 
 namespace lp {
@@ -13,14 +20,34 @@ public:
     static constexpr const char* kRidgeUpTag = "RidgeUp";
     static constexpr const char* kRidgeDownTag = "RidgeDown";
 
+    enum class LaneFilter { Any, AlongRidge, AcrossRidge };
+    /// Which balls of the zone count, by their heading against the zone's own z angle.
+    LaneFilter laneFilter = LaneFilter::Any;
+
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerStay(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
 
-private:
     /// The track ball behind a collider, or null for anything else (shots included).
     static Ball* TrackBallOf(Collider* other);
+    /// Whether a heading (degrees) runs along `ridgeAngle` (within 45 degrees, either way).
+    static bool HeadsAlong(float heading, float ridgeAngle);
+
+private:
+    struct Member {
+        Ball* ball;
+        uint32_t life;
+    };
     bool IsRaised() const;
+    bool Accepts(const Ball* ball) const;
+    bool IsMember(const Ball* ball) const;
+    void Forget(const Ball* ball);
+    void ApplyEnter(Ball* ball) const;
+    void ApplyStay(Ball* ball) const;
+    void ApplyExit(Ball* ball) const;
+
+    /// Balls this zone acted on at their entry, so their exit undoes exactly that.
+    std::vector<Member> members_;
 };
 
 }  // namespace lp

@@ -61,13 +61,19 @@ public:
 
     /// Background set 0..4 of a level: 1-15 -> 0, 16-30 -> 1, ...
     static int BGFXSetOfLevel(int level);
-    /// Pop-ups shown so far by ShowScoreCor (for the automation and tests).
+    // What the pop-ups showed so far (the automation and tests read them).
     int shownScorePopUps = 0;
+    int lastPopUpScore = 0;
+    int lastPopUpNumber = 0;
+    int shownScore100PopUps = 0;
 
 private:
     bool SoundEffectsOn() const;
     void PlayOwnAudio(GameObject* go) const;
     void ShrinkAndDestroy(std::vector<GameObject*>& slots);
+
+    /// A warning whose shrink is under way, per track.
+    std::vector<bool> caveatHiding_;
 };
 
 }  // namespace lp

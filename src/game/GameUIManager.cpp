@@ -1,0 +1,722 @@
+#include "game/GameUIManager.h"
+
+#include <charconv>
+
+#include "core/AudioSource.h"
+#include "core/Button.h"
+#include "core/Engine.h"
+#include "core/Image.h"
+#include "core/KeyValueStore.h"
+#include "core/Log.h"
+#include "core/RectTransform.h"
+#include "core/SceneManager.h"
+#include "core/Slider.h"
+#include "core/Text.h"
+#include "core/Time.h"
+#include "core/Toggle.h"
+#include "core/Tween.h"
+#include "foundation/CommandMethod.h"
+#include "foundation/EventTriggerListener.h"
+#include "foundation/GameData.h"
+#include "foundation/PlayerAssets.h"
+#include "foundation/PoolManager.h"
+#include "foundation/SoundManager.h"
+#include "game/GameManager.h"
+
+namespace lp {
+
+namespace {
+
+constexpr const char* kLobbyScene = "Scenes/LobbyScene";
+constexpr const char* kNextOrRiveKey = "IsNextOrRive";
+constexpr int kSkillSlotBack = 3;
+constexpr int kSkillSlotMeteor = 4;
+
+GameData& Data() {
+    return *GameData::Ins();
+}
+
+void SetText(Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+
+void SetActive(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+GameObject* ChildAt(Transform* t, int index) {
+    return t && index >= 0 && index < t->childCount() ? t->GetChild(index)->gameObject : nullptr;
+}
+
+Transform* TransformAt(Transform* t, int index) {
+    GameObject* go = ChildAt(t, index);
+    return go ? &go->transform : nullptr;
+}
+
+/// Fades an image's alpha to `alpha` in `seconds`.
+Tween* FadeImage(Image* image, float alpha, float seconds) {
+    if (!image) return nullptr;
+    const float from = image->color.a;
+    return &Tweens::To(image->gameObject, seconds, [image, from, alpha](float e) {
+        image->color.a = from + (alpha - from) * e;
+    });
+}
+
+}  // namespace
+
+bool GameUIManager::SoundEffectsOn() const {
+    return Data().SoundEffSwitch() == 0;
+}
+
+void GameUIManager::Awake() {
+    // The scene fades in.
+    if (ProgressImage) {
+        ProgressImage->gameObject->SetActive(true);
+        FadeImage(ProgressImage, 0, 1.0f);
+    }
+}
+
+void GameUIManager::Start() {
+    if (CommandMethod::GetIphoneDevice() == 1 && TopUIRect)
+        TopUIRect->SetAnchoredPosition3D({0, -60, 0});
+    if (StopBtn)
+        EventTriggerListener::Get(StopBtn)->onClick = [this](GameObject* go) { PauseGame(go); };
+    for (int i = 0; i < 2; ++i) {
+        if (!PropBtns[i]) continue;
+        EventTriggerListener::Get(PropBtns[i])->onClick = [this](GameObject* go) { UseSkill(go); };
+        if (GameObject* mask = ChildAt(&PropBtns[i]->transform, 0))
+            PropMaskImgs[i] = mask->GetComponent<Image>();
+        if (PropMaskImgs[i]) propMaskFill[i] = PropMaskImgs[i]->fillAmount;
+    }
+    SetBGMVolume();
+    if (SoundEffectsOn() && EffAudioSource && !EffAudioClips.empty() && EffAudioClips[0])
+        EffAudioSource->PlayOneShot(EffAudioClips[0]);
+    UIManagerInit();
+}
+
+void GameUIManager::Update() {
+    GameManager* gm = GameManager::Ins();
+    if (!gm || gm->gameState() != GameState::Playing) return;
+    for (int i = 0; i < 2; ++i)
+        if (PropCD[i]) SkillCDAni(i);
+}
+
+// --- HUD ----------------------------------------------------------------------------------
+
+void GameUIManager::UIManagerInit() {
+    SkillLevelArr = Data().GetPropLevelArr();
+    const std::vector<int> counts = Data().GetPropSkillCountArr();
+    SkillCountArr = {counts[kSkillSlotBack], counts[kSkillSlotMeteor]};
+
+    switch (Data().gameModel) {
+        case GameModel::CheckPoint:
+            SetActive(ScoreStarsParent, true);
+            if (LevelText) {
+                LevelText->gameObject->SetActive(true);
+                LevelText->text = std::to_string(Data().LevelDataIns.m_ShowLevelID());
+            }
+            if (EveryDatText) EveryDatText->gameObject->SetActive(false);
+            break;
+        case GameModel::EndLess:
+            SetActive(DifficultLinesParent, true);
+            if (LevelText) LevelText->gameObject->SetActive(false);
+            if (EveryDatText) EveryDatText->gameObject->SetActive(true);
+            break;
+        case GameModel::EveryDay:
+            if (LevelText) LevelText->gameObject->SetActive(false);
+            if (EveryDatText) EveryDatText->gameObject->SetActive(true);
+            SetActive(DifficultLinesParent, false);
+            SetActive(ScoreStarsParent, false);
+            break;
+    }
+
+    const auto stars = CommandMethod::GetStarScore();
+    StarScoreArr = stars ? std::vector<int>(stars->begin(), stars->end()) : std::vector<int>{};
+    if (StarScoreArr.size() == 3 && StarScoreArr[2] > 0) {
+        for (int i = 0; i < 2 && i < static_cast<int>(ScoreStars.size()); ++i) {
+            if (!ScoreStars[i] || !ScoreStars[i]->transform.parent()) continue;
+            const float x =
+                static_cast<float>(StarScoreArr[i]) / static_cast<float>(StarScoreArr[2]) * 266.0f -
+                66.0f;
+            ScoreStars[i]->transform.parent()->localPosition = {x, 40, 0};
+        }
+    }
+
+    UpdateScoreProgress(0);
+    InitHealthLeft();
+    SetPropCountText();
+
+    exHealthLeft = 0;
+    if (Data().LevelDataIns.Prop1) {
+        exHealthLeft = 3;
+        if (ExHealthText) {
+            ExHealthText->gameObject->SetActive(true);
+            ExHealthText->text = "3";
+            Transform* t = ExHealthText->transform;
+            Tweens::Scale(t, 2, 0.5f).OnComplete([t] { Tweens::Scale(t, 1, 0.5f); });
+        }
+    }
+
+    CanOnClickStopBtn = false;
+    Invoke("Invoke_SetCanOnClick", 3.0f, [this] { Invoke_SetCanOnClick(); });
+    if (SureBtn) SureBtn->onClick.AddListener([this] { OnClickLogPanelCloseFun(); });
+}
+
+void GameUIManager::UpdateScoreProgress(int totalScore) {
+    displayedScore = totalScore;
+    SetText(ScoreText, std::to_string(totalScore));
+    switch (Data().gameModel) {
+        case GameModel::EndLess: {
+            const int tier = Data().DifficultyEndLess();
+            for (int i = 0; i < static_cast<int>(DifficultLines.size()); ++i)
+                SetActive(DifficultLines[i], tier >= i);
+            scoreBarValue = tier / 5.0f;
+            break;
+        }
+        case GameModel::EveryDay:
+            scoreBarValue = 1;
+            break;
+        case GameModel::CheckPoint: {
+            const auto stars = CommandMethod::GetStarScore();
+            scoreBarValue =
+                stars && (*stars)[2] > 0 ? static_cast<float>(totalScore) / (*stars)[2] : 0;
+            for (int i = 0; i < static_cast<int>(ScoreStars.size()) &&
+                            i < static_cast<int>(StarScoreArr.size());
+                 ++i)
+                SetActive(ScoreStars[i], totalScore >= StarScoreArr[i]);
+            break;
+        }
+    }
+    if (ScoreSlider) ScoreSlider->SetValue(scoreBarValue);
+}
+
+void GameUIManager::UpdateGameUIProgress(int ballsNum) {
+    const int total = Data().LevelDataIns.m_BallNumber;
+    gameProgressFill = Data().gameModel == GameModel::CheckPoint && total > 0
+                           ? static_cast<float>(ballsNum) / static_cast<float>(total)
+                           : 0.0f;
+    if (GameProgressImg) GameProgressImg->fillAmount = gameProgressFill;
+}
+
+void GameUIManager::UpdateTitleDisplay(const std::string& context) {
+    titleText = Data().gameModel == GameModel::EveryDay ? "过关条件: \n" + context : context;
+    SetText(EveryDatText, titleText);
+}
+
+void GameUIManager::RefreshHealthText() {
+    SetText(HealthText, std::to_string(_LifeValue) + "/" + std::to_string(_LifeMaxValue));
+}
+
+void GameUIManager::InitHealthLeft() {
+    _LifeValue = _LifeMaxValue = Data().GetPropLevelArr()[0] + 3;
+    RefreshHealthText();
+}
+
+void GameUIManager::AddHealth() {
+    _LifeValue += 1;
+    RefreshHealthText();
+}
+
+void GameUIManager::ReducedHealth() {
+    // The life prop's three extra lives go first.
+    int shown = exHealthLeft;
+    if (ExHealthText) {
+        int parsed = 0;
+        const std::string& s = ExHealthText->text;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+        shown = ec == std::errc() && ptr == s.data() + s.size() ? parsed : 0;
+    }
+    if (Data().LevelDataIns.Prop1 && shown > 0) {
+        exHealthLeft = shown - 1;
+        if (ExHealthText) {
+            ExHealthText->gameObject->SetActive(true);
+            ExHealthText->text = std::to_string(exHealthLeft);
+        }
+        return;
+    }
+    exHealthLeft = 0;
+    if (ExHealthText) ExHealthText->gameObject->SetActive(false);
+    _LifeValue -= 1;
+    RefreshHealthText();
+}
+
+void GameUIManager::SetPropCountText() {
+    for (int i = 0; i < 2; ++i) {
+        if (!PropBtns[i]) continue;
+        std::vector<Text*> texts;
+        PropBtns[i]->GetComponentsInChildren<Text>(texts, true);
+        if (!texts.empty()) texts[0]->text = std::to_string(SkillCountArr[i]);
+    }
+}
+
+// --- Skills -------------------------------------------------------------------------------
+
+void GameUIManager::ApplyMaskFill(int index) {
+    if (PropMaskImgs[index]) PropMaskImgs[index]->fillAmount = propMaskFill[index];
+}
+
+void GameUIManager::UseSkill(GameObject* go) {
+    PlayBTNSound();
+    const std::string name = go ? go->name : "";
+    Log::Info("使用主动技能, 道具ID：" + name);
+    const int index = name == "Huo" ? 1 : 0;
+    if (PropCD[index]) {
+        ShowLog2("道具冷却中！");
+        return;
+    }
+    if (SkillCountArr[index] < 1) {
+        ShowLog2("道具不足！");
+        return;
+    }
+    PropCD[index] = true;
+    propMaskFill[index] = 1;
+    ApplyMaskFill(index);
+    SkillCountArr[index] -= 1;
+    SetPropCountText();
+    Data().SetPropSkillCountArr(index == 0 ? kSkillSlotBack : kSkillSlotMeteor, -1);
+    if (GameManager* gm = GameManager::Ins()) gm->TriggerSkills(index);
+    if (index == 0 && SoundEffectsOn() && EffAudioSource && EffAudioClips.size() > 1 &&
+        EffAudioClips[1])
+        EffAudioSource->PlayOneShot(EffAudioClips[1]);
+}
+
+void GameUIManager::SkillCDAni(int index) {
+    if (index < 0 || index > 1) return;
+    propMaskFill[index] -= Time::deltaTime() / static_cast<float>(propCDTime);
+    if (propMaskFill[index] < 0.02f) {
+        PropCD[index] = false;
+        propMaskFill[index] = 0;
+    }
+    ApplyMaskFill(index);
+}
+
+// --- Pause panel, sounds, toasts, leaving ---------------------------------------------------
+
+void GameUIManager::PauseGame(GameObject*) {
+    Log::Info(std::string("点击暂停游戏按钮...CanOnClickStopBtn: ") +
+              (CanOnClickStopBtn ? "True" : "False"));
+    if (!CanOnClickStopBtn) return;
+    PlayBTNSound();
+    if (GameManager* gm = GameManager::Ins()) gm->PauseGame();
+    InitPausePanel();
+}
+
+void GameUIManager::InitPausePanel() {
+    DesPausePanel();
+    PoolManager* pool = PoolManager::Ins();
+    pauseObj = pool ? pool->LoadPrefab(PopPanelParent, kPausePanelPath) : nullptr;
+    if (!pauseObj) {
+        Log::Warning(std::string("面板模板缺失: ") + kPausePanelPath);
+        return;
+    }
+    Transform* body = TransformAt(&pauseObj->transform, 0);
+    if (!body) return;
+    body->localPosition = {0, 1000, 0};
+    Tweens::MoveY(body, 0, 0.2f).SetEase(Ease::InFlash);
+
+    // Toggles: on while the switch is 0; the "off" mark (the image on child 0) shows when off.
+    struct Switch {
+        int child;
+        int (GameData::*get)() const;
+        void (GameData::*set)(int);
+        bool music;
+    };
+    const Switch switches[] = {
+        {1, &GameData::SoundBGMSwitch, &GameData::SetSoundBGMSwitch, true},
+        {2, &GameData::SoundEffSwitch, &GameData::SetSoundEffSwitch, false},
+        {7, &GameData::VibrationSwitch, &GameData::SetVibrationSwitch, false}};
+    for (const Switch& sw : switches) {
+        GameObject* holder = ChildAt(TransformAt(body, sw.child), 0);
+        Toggle* toggle = holder ? holder->GetComponent<Toggle>() : nullptr;
+        if (!toggle) continue;
+        Image* offMark = nullptr;
+        if (GameObject* mark = ChildAt(&holder->transform, 0))
+            offMark = mark->GetComponent<Image>();
+        const bool on = (Data().*sw.get)() == 0;
+        toggle->SetIsOnWithoutNotify(on);
+        if (offMark) offMark->enabled = !on;
+        toggle->onValueChanged.RemoveAllListeners();
+        toggle->onValueChanged.AddListener([this, sw, offMark](bool isOn) {
+            if (offMark) offMark->enabled = !isOn;
+            (Data().*sw.set)(isOn ? 0 : 1);
+            if (sw.music) SetBGMVolume();
+        });
+    }
+    if (GameObject* restart = ChildAt(body, 3))
+        EventTriggerListener::Get(restart)->onClick = [this](GameObject* go) { RestartGame(go); };
+    if (GameObject* goOn = ChildAt(body, 4))
+        EventTriggerListener::Get(goOn)->onClick = [this](GameObject* go) { GoOnGame(go); };
+    if (GameObject* sound = ChildAt(body, 6))
+        EventTriggerListener::Get(sound)->onClick = [this](GameObject*) { PlayBTNSound(); };
+}
+
+void GameUIManager::DesPausePanel() {
+    if (pauseObj) GameObject::Destroy(pauseObj);
+    pauseObj = nullptr;
+}
+
+void GameUIManager::GoOnGame(GameObject*) {
+    if (GameManager* gm = GameManager::Ins()) gm->GoOnGame();
+    DesPausePanel();
+}
+
+void GameUIManager::RestartGame(GameObject*) {
+    KeyValueStore::Ins().SetString(kNextOrRiveKey, "quit");
+    Data().GameCallBackPara = Data().LevelDataIns.m_Level;
+    Data().GameStatusCallBackPara = -1;
+    BackLobby();
+}
+
+void GameUIManager::BackLobby() {
+    if (Data().gameModel != GameModel::CheckPoint) {
+        Data().GameCallBackPara = -1;
+        Data().GameStatusCallBackPara = 0;
+    }
+    auto leave = [] { Engine::Ins().scenes().LoadScene(kLobbyScene); };
+    Tween* fade = nullptr;
+    if (ProgressImage) {
+        ProgressImage->gameObject->SetActive(true);
+        fade = FadeImage(ProgressImage, 1, 1.0f);
+    }
+    if (fade)
+        fade->OnComplete(leave);
+    else
+        Invoke("BackLobbyScene", 1.0f, leave);
+}
+
+void GameUIManager::SetBGMVolume() {
+    if (!BGMAudioSource) return;
+    if (Data().SoundBGMSwitch() != 0)
+        BGMAudioSource->Stop();
+    else if (!BGMAudioSource->isPlaying())
+        BGMAudioSource->Play();
+}
+
+void GameUIManager::PlayBTNSound() {
+    if (SoundManager* sound = SoundManager::Ins()) sound->PlayBtnSound();
+}
+
+void GameUIManager::ShowLog(const std::string& text) {
+    lastLog = text;
+    if (!ShowLogPanel) return;
+    ShowLogPanel->localPosition = {0, 600, 0};
+    Tweens::MoveY(ShowLogPanel, 0, 0.2f);
+    ShowLogPanel->gameObject->SetActive(true);
+    SetText(Textlog, text);
+}
+
+void GameUIManager::OnClickLogPanelCloseFun() {
+    if (ShowLogPanel) ShowLogPanel->gameObject->SetActive(false);
+}
+
+void GameUIManager::ShowLog2(const std::string& text) {
+    lastLog2 = text;
+    if (ShowLogPanel2) {
+        ShowLogPanel2->localPosition = {0, 600, 0};
+        Tweens::MoveY(ShowLogPanel2, 0, 0.2f);
+        ShowLogPanel2->gameObject->SetActive(true);
+    }
+    SetText(Textlog2, text);
+    CancelInvoke("HideLog");
+    Invoke("HideLog", 1.0f, [this] { HideLog(); });
+}
+
+void GameUIManager::HideLog() {
+    if (ShowLogPanel2) ShowLogPanel2->gameObject->SetActive(false);
+}
+
+void GameUIManager::Invoke_SetCanOnClick() {
+    CanOnClickStopBtn = true;
+}
+
+// --- End-of-run panels --------------------------------------------------------------------
+
+void GameUIManager::GameUISucceed(int totalScore, int starNum, int gold) {
+    Log::Info("胜利 面板 ...");
+    InitGameOver(true);
+    PassLevelStarCount(starNum);
+    const int level = Data().LevelDataIns.m_ShowLevelID();
+    int best = Data().GetPassScore(level);
+    if (best < totalScore) {
+        Data().SetPassScore(level, totalScore);
+        SetActive(recordBest, true);
+        best = totalScore;
+    }
+    SetScore(totalScore, best, gold);
+}
+
+void GameUIManager::GameUIFailed() {
+    Log::Info("失败 面板 ...");
+    InitGameOver(false);
+}
+
+void GameUIManager::InitGameOver(bool isSucceed) {
+    DesGameOverPanel();
+    PoolManager* pool = PoolManager::Ins();
+    GameOverPanel = pool ? pool->LoadPrefab(PopPanelParent, kGameOverPanelPath) : nullptr;
+    if (!GameOverPanel) Log::Warning(std::string("面板模板缺失: ") + kGameOverPanelPath);
+    Transform* body = GameOverPanel ? TransformAt(&GameOverPanel->transform, 0) : nullptr;
+    if (body) CommandMethod::OpenPanelAni(body, 1000, 0);
+    succeedTrans = TransformAt(body, 0);
+    Transform* failSide = TransformAt(body, 1);
+    if (succeedTrans) succeedTrans->gameObject->SetActive(isSucceed);
+    if (failSide) failSide->gameObject->SetActive(!isSucceed);
+
+    if (!isSucceed) {
+        filedTrans = TransformAt(failSide, 2);
+        if (_isRevived) {
+            ShowGameFailedPanel();
+            return;
+        }
+        // One revive offer per run.
+        _isRevived = true;
+        openedPanel = "revive";
+        SetActive(filedTrans ? filedTrans->gameObject : nullptr, true);
+        SetActive(ChildAt(failSide, 1), false);
+        for (int i = 0; i < 3; ++i)
+            if (GameObject* b = ChildAt(filedTrans, i))
+                EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { ReviveGame(go); };
+        return;
+    }
+
+    openedPanel = "succeed";
+    if (SoundManager* sound = SoundManager::Ins()) sound->PlayWinSound();
+    if (!succeedTrans) return;
+    const Vec3 buttonPos[2] = {{-110, -320, 0}, {130, -320, 0}};
+    for (int i = 0; i < 2; ++i) {
+        if (GameObject* b = ChildAt(succeedTrans, i + 1)) {
+            EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { BackLobby(go); };
+            b->transform.localPosition = buttonPos[i];
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        GameObject* t = ChildAt(succeedTrans, 3 + i);
+        scoreTextsArr[i] = t ? t->GetComponent<Text>() : nullptr;
+        starsArr[i] = ChildAt(TransformAt(succeedTrans, 6), 3 + i);
+    }
+    if (GameObject* watch = ChildAt(succeedTrans, 7))
+        EventTriggerListener::Get(watch)->onClick = [this](GameObject* go) { OnClickWatchAds(go); };
+    recordBest = ChildAt(succeedTrans, 8);
+    SetActive(recordBest, false);
+}
+
+void GameUIManager::PassLevelStarCount(int count) {
+    for (int i = 0; i < 3; ++i) SetActive(starsArr[i], i < count);
+}
+
+void GameUIManager::SetScore(int benCi, int zuiGao, int jinbi) {
+    SetText(scoreTextsArr[0], std::to_string(benCi));
+    SetText(scoreTextsArr[1], std::to_string(zuiGao));
+    SetText(scoreTextsArr[2], std::to_string(jinbi));
+}
+
+void GameUIManager::ShowGameFailedPanel() {
+    openedPanel = "failed";
+    if (GameManager* gm = GameManager::Ins()) gm->GameFailed();
+    if (SoundManager* sound = SoundManager::Ins()) sound->PlayLoseSound();
+    Transform* body = GameOverPanel ? TransformAt(&GameOverPanel->transform, 0) : nullptr;
+    Transform* page = TransformAt(TransformAt(body, 1), 1);
+    SetActive(page ? page->gameObject : nullptr, true);
+    SetActive(filedTrans ? filedTrans->gameObject : nullptr, false);
+    if (!page) return;
+    if (GameObject* t = ChildAt(page, 0); t && t->GetComponent<Text>())
+        t->GetComponent<Text>()->text =
+            ScoreText ? ScoreText->text : std::to_string(displayedScore);
+    if (GameObject* t = ChildAt(page, 1); t && t->GetComponent<Text>())
+        t->GetComponent<Text>()->text =
+            std::to_string(Data().GetPassScore(Data().LevelDataIns.m_ShowLevelID()));
+    for (int i = 2; i < 4; ++i)
+        if (GameObject* b = ChildAt(page, i))
+            EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { BackLobby(go); };
+}
+
+void GameUIManager::ReviveGame(GameObject* go) {
+    ReviveGameByName(go ? go->name : "");
+}
+
+void GameUIManager::ReviveGameByName(const std::string& name) {
+    Log::Info("复活...复活复活复活复活 .....");
+    PlayBTNSound();
+    GameManager* gm = GameManager::Ins();
+    if (name == "diamond") {
+        const int cost = gm ? gm->ReviveDiamondCount : 30;
+        if (PlayerAssets::UserDiamondCount() < cost) {
+            Log::Info("todo...钻石不做提示板 .....");
+            return;
+        }
+        PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() - cost);
+        DesGameOverPanel();
+        openedPanel.clear();
+        if (gm) gm->GameRevive();
+    } else if (name == "advert") {
+        // The rewarded-video bridge completes this; until it is wired the offer stays open.
+        Log::Warning("激励视频未接入，复活等待视频完成");
+    } else if (name == "close") {
+        ShowGameFailedPanel();
+    }
+}
+
+void GameUIManager::BackLobby(GameObject* go) {
+    BackLobbyByName(go ? go->name : "");
+}
+
+void GameUIManager::BackLobbyByName(const std::string& name) {
+    PlayBTNSound();
+    Log::Info("todo 带参数返回到大厅..." + name);
+    KeyValueStore& store = KeyValueStore::Ins();
+    const int level = Data().LevelDataIns.m_Level;
+    if (name == "next") {
+        Data().GameCallBackPara = level + 1;
+        store.SetString(kNextOrRiveKey, "next");
+    } else if (name == "quit") {
+        Data().GameStatusCallBackPara = 0;
+        Data().GameCallBackPara = -1;
+        store.SetString(kNextOrRiveKey, "quit");
+    } else if (name == "rive") {
+        Data().GameCallBackPara = level;
+        store.SetString(kNextOrRiveKey, "rive");
+    } else {
+        DesGameOverPanel();
+        return;
+    }
+    BackLobby();
+    DesGameOverPanel();
+}
+
+void GameUIManager::DesGameOverPanel() {
+    if (GameOverPanel) GameObject::Destroy(GameOverPanel);
+    GameOverPanel = nullptr;
+    succeedTrans = filedTrans = nullptr;
+}
+
+void GameUIManager::SuccessByEveryDay() {
+    openedPanel = "everyday";
+    PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 10);
+    PoolManager* pool = PoolManager::Ins();
+    GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
+    if (!panel) {
+        Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
+        return;
+    }
+    Transform& root = panel->transform;
+    if (Transform* body = TransformAt(&root, 0)) CommandMethod::OpenPanelAni(body, 1000, 0);
+    auto find = [&root](const char* path) { return root.Find(path); };
+    auto show = [&](const char* path, bool on) {
+        if (Transform* t = find(path)) t->gameObject->SetActive(on);
+    };
+    show("Parent/Succeed", true);
+    show("Parent/Failed", false);
+    show("Parent/Succeed/EveryDayUI", true);
+    show("Parent/Succeed/EndLessUI", false);
+    if (Transform* t = find("Parent/Succeed/EveryDayUI/ContextText"))
+        if (auto* text = t->gameObject->GetComponent<Text>())
+            text->text = "过关条件: " + Data().GetTitleByEveryDay();
+    if (Transform* t = find("Parent/Succeed/EveryDayUI/AwardText"))
+        if (auto* text = t->gameObject->GetComponent<Text>()) text->text = "+10";
+    if (Transform* t = find("Parent/Succeed/BackBtn"))
+        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
+    if (Transform* t = find("Parent/Succeed/WatchAds"))
+        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject* go) {
+            OnClickWatchAds(go);
+        };
+}
+
+void GameUIManager::FailByModel(bool isEveryDay) {
+    openedPanel = "fail_model";
+    PoolManager* pool = PoolManager::Ins();
+    GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
+    if (!panel) {
+        Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
+        return;
+    }
+    Transform& root = panel->transform;
+    if (Transform* body = TransformAt(&root, 0)) CommandMethod::OpenPanelAni(body, 1000, 0);
+    auto show = [&root](const char* path, bool on) {
+        if (Transform* t = root.Find(path)) t->gameObject->SetActive(on);
+    };
+    show("Parent/Succeed", false);
+    show("Parent/Failed", true);
+    show("Parent/Failed/ContextTextEvery", isEveryDay);
+    show("Parent/Failed/ContextTextEnd", !isEveryDay);
+    if (Transform* t = root.Find("Parent/Failed/ContextTextEvery"))
+        if (auto* text = t->gameObject->GetComponent<Text>())
+            text->text = "过关条件: \n" + Data().GetTitleByEveryDay();
+    if (Transform* t = root.Find("Parent/Failed/BackBtn"))
+        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
+}
+
+void GameUIManager::SuccessByEndLess(int totalScore) {
+    openedPanel = "endless";
+    int best = Data().HighestScoreByEndLess();
+    const bool record = best < totalScore;
+    if (record) {
+        Data().SetHighestScoreByEndLess(totalScore);
+        best = totalScore;
+    }
+    const int tier = Data().DifficultyEndLess();
+    if (totalScore > 3000) {
+        // Tier rewards: 1 an extra-life prop, 2 a meteor skill, 3 gold, 4 diamonds, 5 nothing.
+        switch (tier) {
+            case 0:
+                Data().SetPropSkillCountArr(kSkillSlotBack, 1);
+                break;
+            case 1:
+                Data().SetPropSkillCountArr(0, 1);
+                break;
+            case 2:
+                Data().SetPropSkillCountArr(kSkillSlotMeteor, 1);
+                break;
+            case 3:
+                PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + 2500);
+                break;
+            case 4:
+                PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 25);
+                break;
+            default:
+                break;
+        }
+        const std::vector<int> counts = Data().GetPropSkillCountArr();
+        SkillCountArr = {counts[kSkillSlotBack], counts[kSkillSlotMeteor]};
+        SetPropCountText();
+    }
+    PoolManager* pool = PoolManager::Ins();
+    GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
+    if (!panel) {
+        Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
+        return;
+    }
+    Transform& root = panel->transform;
+    if (Transform* body = TransformAt(&root, 0)) CommandMethod::OpenPanelAni(body, 1000, 0);
+    auto show = [&root](const std::string& path, bool on) {
+        if (Transform* t = root.Find(path)) t->gameObject->SetActive(on);
+    };
+    auto text = [&root](const char* path, const std::string& s) {
+        if (Transform* t = root.Find(path))
+            if (auto* txt = t->gameObject->GetComponent<Text>()) txt->text = s;
+    };
+    show("Parent/Succeed", true);
+    show("Parent/Failed", false);
+    show("Parent/Succeed/EndLessUI", true);
+    show("Parent/Succeed/EveryDayUI", false);
+    show("Parent/Succeed/EndLessUI/RecordBest", record);
+    text("Parent/Succeed/EndLessUI/ScoreText", std::to_string(totalScore));
+    text("Parent/Succeed/EndLessUI/BestScoreText", std::to_string(best));
+    if (totalScore > 3000 && tier >= 1)
+        if (Transform* award = root.Find("Parent/Succeed/EndLessUI/Award"))
+            if (GameObject* img = ChildAt(award, tier - 1)) img->SetActive(true);
+    if (Transform* t = root.Find("Parent/Succeed/BackBtn"))
+        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
+    if (Transform* t = root.Find("Parent/Succeed/WatchAds"))
+        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject* go) {
+            OnClickWatchAds(go);
+        };
+}
+
+void GameUIManager::OnClickWatchAds(GameObject* button) {
+    if (button)
+        if (auto* b = button->GetComponent<Button>()) b->interactable = false;
+    // The rewarded-video bridge pays the 1500 gold when it reports a completed video.
+    Log::Warning("激励视频未接入，看视频得金币等待视频完成");
+}
+
+}  // namespace lp
