@@ -135,6 +135,17 @@ TEST_F(SqliteKeyValueStoreTest, MakesItsDirectory) {
     EXPECT_EQ(SqliteKeyValueStore(deep).GetInt("x"), 1);
 }
 
+TEST_F(SqliteKeyValueStoreTest, WhenNoFileCanBeMadeTheGameStillRunsFromMemory) {
+    dir_.WriteFile("plain", "a file where the data directory should be");
+    SqliteKeyValueStore s(dir_ / "plain" / "longpo.db");
+    EXPECT_FALSE(s.isDurable());
+    EXPECT_TRUE(Log::Contains("内存"));
+    s.SetInt("Gold", 12);
+    EXPECT_EQ(s.GetInt("Gold"), 12);
+    EXPECT_EQ(ScratchDirectory::ReadFile(dir_ / "plain"),
+              "a file where the data directory should be");
+}
+
 // Damage written over a real store: the header still says SQLite, the pages are rubbish.
 void DamagePages(const std::filesystem::path& file) {
     {
