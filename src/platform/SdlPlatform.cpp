@@ -1,0 +1,133 @@
+#include "platform/SdlPlatform.h"
+
+#include <algorithm>
+
+#include "core/Input.h"
+#include "core/Log.h"
+
+namespace lp {
+
+SdlPlatform::SdlPlatform(const Options& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse is a mouse, fingers are fingers
+    subsystems_ = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0u : SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(subsystems_) != 0) {
+        Log::Error(std::string("SDL 初始化失败: ") + SDL_GetError());
+        subsystems_ = 0;
+        return;
+    }
+    render_ = options.headless ? SdlRenderBackend::CreateOffscreen(options.width, options.height,
+                                                                   options.fontPath)
+                               : SdlRenderBackend::CreateWindowed(options.title, options.width,
+                                                                  options.height, options.fontPath);
+    if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
+    if (render_) Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
+}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    render_.reset();
+    if (subsystems_) SDL_QuitSubSystem(subsystems_);
+}
+
+bool SdlPlatform::PollEvents() {
+    pressed_.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    return !quit_;
+}
+
+bool SdlPlatform::WasKeyPressed(SDL_Keycode key) const {
+    return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    if (!render_) return;
+    render_->ToggleFullscreen();
+    OnResized();
+}
+
+double SdlPlatform::RealSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Vec2 SdlPlatform::WindowToScreen(float x, float y) const {
+    // window coordinates may differ from output pixels on high-density displays
+    float sx = 1, sy = 1;
+    if (render_ && render_->window()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(render_->window(), &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = static_cast<float>(render_->pixelWidth()) / ww;
+            sy = static_cast<float>(render_->pixelHeight()) / wh;
+        }
+    }
+    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
+}
+
+void SdlPlatform::OnResized() {
+    if (!render_) return;
+    render_->RefreshOutputSize();
+    Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED)
+                OnResized();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            pressed_.push_back(e.key.keysym.sym);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                Input::BackKey();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as finger events
+            Input::PointerMove(
+                WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            Vec2 p = WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            if (mouseDown_) {
+                Input::PointerDown(p);
+            } else {
+                Input::PointerUp(p);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // the first finger down is the pointer until it lifts; others are ignored
+            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                primaryFinger_ = e.tfinger.fingerId;
+            } else if (!fingerDown_ || e.tfinger.fingerId != primaryFinger_) {
+                break;
+            }
+            Vec2 p{e.tfinger.x * Screen::width(), (1.0f - e.tfinger.y) * Screen::height()};
+            if (e.type == SDL_FINGERDOWN) {
+                Input::PointerDown(p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::PointerMove(p);
+            } else {
+                fingerDown_ = false;
+                Input::PointerUp(p);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace lp

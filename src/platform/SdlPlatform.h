@@ -1,0 +1,68 @@
+#pragma once
+// The desktop host: owns SDL's initialisation, the render and audio backends, and turns SDL
+// events into the engine's input state once per frame (mouse and the first finger as the
+// primary pointer, Escape and the Android back key as the back key, window resizes as the
+// screen size). Pointer positions are flipped to the engine's bottom-left origin.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AudioBackend.h"
+#include "platform/SdlAudioBackend.h"
+#include "platform/SdlRenderBackend.h"
+
+namespace lp {
+
+class SdlPlatform {
+public:
+    struct Options {
+        /// Draw offscreen (software surface, no window or display needed).
+        bool headless = false;
+        int width = 540, height = 960;
+        std::string title = "珑珀";
+        /// Open the audio device (headless runs usually record sounds instead).
+        bool audio = true;
+        std::string fontPath = SdlRenderBackend::DefaultFontPath();
+    };
+
+    explicit SdlPlatform(const Options& options);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    /// Whether a render backend could be made.
+    bool ok() const { return render_ != nullptr; }
+    SdlRenderBackend* render() { return render_.get(); }
+    /// The SDL mixer backend, or null when audio was not asked for.
+    SdlAudioBackend* audio() { return audio_.get(); }
+
+    /// Handles every pending SDL event; false once quitting was asked for.
+    bool PollEvents();
+    /// One event, as PollEvents handles it (tests feed events through here).
+    void HandleEvent(const SDL_Event& e);
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+    /// Keys pressed since the last PollEvents (SDL key codes), e.g. F11 for fullscreen.
+    bool WasKeyPressed(SDL_Keycode key) const;
+    void ToggleFullscreen();
+
+    /// Seconds on SDL's performance counter: for pacing real frames only, never game time.
+    double RealSeconds() const;
+
+private:
+    Vec2 WindowToScreen(float x, float y) const;
+    void OnResized();
+
+    Uint32 subsystems_ = 0;
+    std::unique_ptr<SdlRenderBackend> render_;
+    std::unique_ptr<SdlAudioBackend> audio_;
+    std::vector<SDL_Keycode> pressed_;
+    SDL_FingerID primaryFinger_ = 0;
+    bool fingerDown_ = false;
+    bool mouseDown_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace lp

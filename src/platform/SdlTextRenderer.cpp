@@ -1,0 +1,248 @@
+#include "platform/SdlTextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "core/Log.h"
+
+namespace lp {
+
+namespace {
+
+SDL_Color ToSdl(Color c, bool opaque = false) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), opaque ? Uint8{255} : b(c.a)};
+}
+
+/// Byte length of the UTF-8 sequence starting with `lead` (1 for stray bytes).
+size_t CodePointLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+/// Splits a line into pieces that wrapping must keep whole: a Latin word, a run of spaces,
+/// or a single wide (multi-byte) character, which may break anywhere.
+std::vector<std::string> Tokens(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        size_t len = std::min(CodePointLength(c), line.size() - i);
+        if (c >= 0x80) {
+            out.push_back(line.substr(i, len));
+            i += len;
+            continue;
+        }
+        bool space = c == ' ';
+        size_t j = i;
+        while (j < line.size() && static_cast<unsigned char>(line[j]) < 0x80 &&
+               (line[j] == ' ') == space)
+            ++j;
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+/// Where a block sits in its box along one axis: 0 start, 0.5 middle, 1 end.
+float AlignFraction(TextAlign a, bool vertical) {
+    int i = static_cast<int>(a);  // the enum runs upper..lower rows of left..right
+    return (vertical ? i / 3 : i % 3) * 0.5f;
+}
+
+}  // namespace
+
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& fontPath)
+    : renderer_(renderer) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("字体库初始化失败: ") + TTF_GetError());
+        return;
+    }
+    std::ifstream in(fontPath, std::ios::binary);
+    if (in) fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (fontData_.empty()) Log::Error("找不到字体文件: " + fontPath);
+}
+
+SdlTextRenderer::~SdlTextRenderer() {
+    for (Block& b : lru_) SDL_DestroyTexture(b.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+int SdlTextRenderer::PixelSize(float fontPx) {
+    if (!std::isfinite(fontPx)) return 1;
+    return std::clamp(static_cast<int>(std::lround(fontPx)), 1, 512);
+}
+
+TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
+    if (fontData_.empty()) return nullptr;
+    auto key = std::make_pair(px, outlinePx);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+    if (!font) {
+        Log::Error(std::string("字体打开失败: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outlinePx);
+    fonts_[key] = font;
+    return font;
+}
+
+std::vector<std::string> SdlTextRenderer::Layout(const std::string& text, int px, float wrapWidth) {
+    std::vector<std::string> lines;
+    TTF_Font* font = Font(px, 0);
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string line =
+            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!font || wrapWidth <= 0) {
+            lines.push_back(line);
+        } else {
+            // greedy: add pieces while the line fits; a piece wider than the box stands alone
+            std::string current;
+            for (const std::string& tok : Tokens(line)) {
+                std::string candidate = current + tok;
+                int w = 0, h = 0;
+                TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
+                if (w <= wrapWidth || current.empty()) {
+                    current = std::move(candidate);
+                    continue;
+                }
+                while (!current.empty() && current.back() == ' ') current.pop_back();
+                lines.push_back(current);
+                current = tok == std::string(tok.size(), ' ') ? std::string() : tok;
+            }
+            lines.push_back(current);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+Vec2 SdlTextRenderer::Measure(const std::string& text, float fontPx) {
+    int px = PixelSize(fontPx);
+    TTF_Font* font = Font(px, 0);
+    if (!font) return {static_cast<float>(text.size()) * px * 0.5f, static_cast<float>(px)};
+    int widest = 0;
+    auto lines = Layout(text, px, 0);
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+    }
+    return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(font) * lines.size())};
+}
+
+SdlTextRenderer::Block* SdlTextRenderer::Find(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second);  // now the most recent
+    return &lru_.front();
+}
+
+SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const TextDraw& text,
+                                                int px, int outlinePx) {
+    TTF_Font* font = Font(px, 0);
+    TTF_Font* outline = outlinePx > 0 ? Font(px, outlinePx) : nullptr;
+    if (!font || (outlinePx > 0 && !outline)) return nullptr;
+    auto lines = Layout(text.text, px, text.wrap ? text.box.w : 0);
+
+    struct Line {
+        SDL_Surface* fill = nullptr;
+        SDL_Surface* edge = nullptr;
+    };
+    std::vector<Line> rendered(lines.size());
+    int skip = TTF_FontLineSkip(font);
+    int width = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        rendered[i].fill = TTF_RenderUTF8_Blended(font, lines[i].c_str(), ToSdl(text.color, true));
+        if (outline)
+            rendered[i].edge =
+                TTF_RenderUTF8_Blended(outline, lines[i].c_str(), ToSdl(text.outlineColor));
+        if (rendered[i].fill) width = std::max(width, rendered[i].fill->w);
+    }
+    int height = skip * static_cast<int>(lines.size());
+    width += 2 * outlinePx;
+    height += 2 * outlinePx;
+    Block* result = nullptr;
+    SDL_Surface* canvas =
+        width > 0 && height > 0
+            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+            : nullptr;
+    if (canvas) {
+        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+        float along = AlignFraction(text.align, false);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            Line& l = rendered[i];
+            if (!l.fill) continue;
+            int x = static_cast<int>(std::lround((width - 2 * outlinePx - l.fill->w) * along));
+            int y = static_cast<int>(i) * skip;
+            // the first layer is copied as it is; blending onto clear pixels would darken it
+            if (l.edge) {
+                SDL_SetSurfaceBlendMode(l.edge, SDL_BLENDMODE_NONE);
+                SDL_Rect at{x, y, l.edge->w, l.edge->h};
+                SDL_BlitSurface(l.edge, nullptr, canvas, &at);
+                SDL_SetSurfaceBlendMode(l.fill, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_SetSurfaceBlendMode(l.fill, SDL_BLENDMODE_NONE);
+            }
+            SDL_Rect at{x + outlinePx, y + outlinePx, l.fill->w, l.fill->h};
+            SDL_BlitSurface(l.fill, nullptr, canvas, &at);
+        }
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, canvas);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            lru_.push_front({key, tex, width, height});
+            index_[key] = lru_.begin();
+            result = &lru_.front();
+            while (lru_.size() > std::max<size_t>(capacity, 1)) {
+                SDL_DestroyTexture(lru_.back().texture);
+                index_.erase(lru_.back().key);
+                lru_.pop_back();
+            }
+        }
+        SDL_FreeSurface(canvas);
+    }
+    for (Line& l : rendered) {
+        SDL_FreeSurface(l.fill);
+        SDL_FreeSurface(l.edge);
+    }
+    return result;
+}
+
+void SdlTextRenderer::Draw(const TextDraw& text) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    int px = PixelSize(text.fontPx);
+    int outlinePx =
+        text.outlinePx > 0 ? std::clamp(static_cast<int>(std::lround(text.outlinePx)), 1, 32) : 0;
+    SDL_Color fill = ToSdl(text.color, true), edge = ToSdl(text.outlineColor);
+    int wrapWidth = text.wrap ? static_cast<int>(text.box.w) : 0;
+    std::string key = text.text;
+    key += '\x1f';
+    for (int v : {px, outlinePx, int(fill.r), int(fill.g), int(fill.b), outlinePx ? int(edge.r) : 0,
+                  outlinePx ? int(edge.g) : 0, outlinePx ? int(edge.b) : 0,
+                  outlinePx ? int(edge.a) : 0, wrapWidth, static_cast<int>(text.align)})
+        key += std::to_string(v) + ',';
+
+    Block* block = Find(key);
+    if (!block) block = Render(key, text, px, outlinePx);
+    if (!block) return;
+
+    float x = text.box.x + (text.box.w - block->width) * AlignFraction(text.align, false);
+    float y = text.box.y + (text.box.h - block->height) * AlignFraction(text.align, true);
+    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(block->width),
+                  static_cast<float>(block->height)};
+    SDL_SetTextureAlphaMod(block->texture,
+                           static_cast<Uint8>(std::lround(Clamp01(text.color.a) * 255)));
+    SDL_RenderCopyF(renderer_, block->texture, nullptr, &dst);
+}
+
+}  // namespace lp

@@ -1,0 +1,56 @@
+#pragma once
+// Text for the SDL renderer with SDL2_ttf: lines laid out in a box (alignment, wrapping, CJK
+// breaks anywhere, Latin at spaces), an optional outline, and rendered blocks kept as
+// textures in a least-recently-used cache keyed by text, size, colours, outline and wrap
+// width. The text's alpha is applied when drawing, so a fade reuses one texture.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/RenderBackend.h"
+
+namespace lp {
+
+class SdlTextRenderer {
+public:
+    /// Loads the font file once into memory; sizes are opened from it on demand.
+    SdlTextRenderer(SDL_Renderer* renderer, const std::string& fontPath);
+    ~SdlTextRenderer();
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    bool hasFont() const { return !fontData_.empty(); }
+    void Draw(const TextDraw& text);
+    /// Width of the widest line and height of all lines, in pixels.
+    Vec2 Measure(const std::string& text, float fontPx);
+    /// The lines a text breaks into at a font size within `wrapWidth` (0: no wrapping).
+    std::vector<std::string> Layout(const std::string& text, int fontPx, float wrapWidth);
+
+    int cachedBlocks() const { return static_cast<int>(lru_.size()); }
+    /// Most blocks kept; the least recently drawn go first.
+    size_t capacity = 256;
+
+private:
+    struct Block {
+        std::string key;
+        SDL_Texture* texture;
+        int width, height;
+    };
+    TTF_Font* Font(int px, int outlinePx);
+    Block* Find(const std::string& key);
+    Block* Render(const std::string& key, const TextDraw& text, int px, int outlinePx);
+    static int PixelSize(float fontPx);
+
+    SDL_Renderer* renderer_;
+    std::vector<char> fontData_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  ///< by (size, outline)
+    std::list<Block> lru_;                            ///< most recent first
+    std::unordered_map<std::string, std::list<Block>::iterator> index_;
+};
+
+}  // namespace lp

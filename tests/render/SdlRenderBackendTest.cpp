@@ -1,0 +1,232 @@
+// The SDL backend drawing offscreen with the software renderer (no display): a red sprite
+// through the whole pipeline, Chinese text with the bundled font, texture re-upload, blend
+// modes, and a PNG screenshot read back from disk.
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Camera.h"
+#include "core/Engine.h"
+#include "core/RenderPipeline.h"
+#include "core/SpriteRenderer.h"
+#include "platform/SdlPlatform.h"
+#include "render/RenderTestScene.h"
+
+namespace lp {
+namespace {
+
+constexpr int kW = 200, kH = 200;
+constexpr Color kBackground{0, 0, 0.2f, 1};
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class SdlScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlPlatform::Options o;
+        o.headless = true;
+        o.width = kW;
+        o.height = kH;
+        o.audio = false;
+        platform = std::make_unique<SdlPlatform>(o);
+        ASSERT_TRUE(platform->ok());
+        backend = platform->render();
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->orthographicSize = 1;  // 100 px per unit, world (0, 0) at (100, 100)
+        camera->backgroundColor = kBackground;
+    }
+    void TearDown() override { Screen::SetSize(540, 960); }
+
+    Rgba Pixel(int x, int y) {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend->ReadPixels(px, w, h));
+        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    /// Pixels in a box brighter than the background in every channel.
+    int BrightPixels(int x0, int y0, int x1, int y1) {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        backend->ReadPixels(px, w, h);
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+                if (p[0] > 128 && p[1] > 128 && p[2] > 128) ++n;
+            }
+        return n;
+    }
+    SpriteRenderer* AddSquare(Color fill, Vec3 pos) {
+        auto tex = std::make_shared<Texture>(50, 50);
+        tex->Fill(fill);
+        auto* r = GameObject::Create("square")->AddComponent<SpriteRenderer>();
+        r->sprite = Sprite::FromTexture(tex, 100);  // half a unit: 50 px
+        r->transform->localPosition = pos;
+        return r;
+    }
+    void DrawText(const TextDraw& t) {
+        backend->BeginFrame(kBackground);
+        backend->DrawText(t);
+        backend->EndFrame();
+    }
+
+    Engine engine;
+    std::unique_ptr<SdlPlatform> platform;
+    SdlRenderBackend* backend = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(SdlScreenshotTest, RedSpriteLandsWhereTheCameraPutsIt) {
+    EXPECT_EQ(Screen::width(), kW);
+    AddSquare({1, 0, 0, 1}, {-0.5f, 0.5f, 0});  // screen box 25..75 x 25..75
+    RenderPipeline::Draw(*backend);
+    Rgba in = Pixel(50, 50);
+    EXPECT_GT(in.r, 250);
+    EXPECT_LT(in.g, 5);
+    EXPECT_LT(in.b, 5);
+    Rgba out = Pixel(150, 150);
+    EXPECT_LT(out.r, 5);
+    EXPECT_NEAR(out.b, 51, 2);
+    EXPECT_LT(Pixel(50, 80).r, 5);  // just below the square
+    EXPECT_GT(Pixel(27, 27).r, 250);
+}
+
+TEST_F(SdlScreenshotTest, ChineseTextIsDrawnWithTheBundledFont) {
+    ASSERT_TRUE(backend->text().hasFont());
+    TextDraw t;
+    t.text = "珑珀";
+    t.fontPx = 40;
+    t.box = {0, 0, 200, 100};  // the upper half
+    DrawText(t);
+    int lit = BrightPixels(0, 0, 200, 100);
+    EXPECT_GT(lit, 150);
+    EXPECT_EQ(BrightPixels(0, 100, 200, 200), 0);
+    // two full-width glyphs: about two em wide, and centred in the box
+    Vec2 size = backend->MeasureText("珑珀", 40);
+    EXPECT_NEAR(size.x, 80, 8);
+    EXPECT_GT(BrightPixels(60, 30, 100, 70), 20);
+    EXPECT_GT(BrightPixels(100, 30, 140, 70), 20);
+    EXPECT_EQ(BrightPixels(0, 0, 50, 100), 0);
+
+    // different characters draw differently (no placeholder boxes)
+    t.text = "珑";
+    DrawText(t);
+    int one = BrightPixels(0, 0, 200, 100);
+    t.text = "珀";
+    DrawText(t);
+    EXPECT_NE(one, BrightPixels(0, 0, 200, 100));
+}
+
+TEST_F(SdlScreenshotTest, TextAlignsWrapsOutlinesAndFades) {
+    TextDraw t;
+    t.text = "道具冷却中！";
+    t.fontPx = 20;
+    t.box = {0, 0, 200, 200};
+    t.align = TextAlign::UpperLeft;
+    DrawText(t);
+    EXPECT_GT(BrightPixels(0, 0, 130, 30), 20);
+    EXPECT_EQ(BrightPixels(0, 100, 200, 200), 0);
+    t.align = TextAlign::LowerRight;
+    DrawText(t);
+    EXPECT_EQ(BrightPixels(0, 0, 200, 150), 0);
+    EXPECT_GT(BrightPixels(70, 170, 200, 200), 20);
+
+    // wrapped into a narrow box the line breaks between the characters
+    EXPECT_EQ(backend->text().Layout(t.text, 20, 200).size(), 1u);
+    EXPECT_GE(backend->text().Layout(t.text, 20, 45).size(), 3u);
+    EXPECT_EQ(backend->text().Layout("ab cd\nef", 20, 0).size(), 2u);
+    auto words = backend->text().Layout("hello world again", 20, 70);
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[0], "hello");
+
+    // an outline adds dark pixels around the glyphs on a light background
+    auto countDark = [&](const TextDraw& draw) {
+        backend->BeginFrame(Color::White());
+        backend->DrawText(draw);
+        backend->EndFrame();
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        backend->ReadPixels(px, w, h);
+        int n = 0;
+        for (size_t i = 0; i < px.size(); i += 4)
+            if (px[i] < 60 && px[i + 1] < 60 && px[i + 2] < 60) ++n;
+        return n;
+    };
+    TextDraw plain = t;
+    plain.align = TextAlign::MiddleCenter;
+    plain.color = {1, 0.8f, 0, 1};
+    TextDraw outlined = plain;
+    outlined.outlinePx = 2;
+    EXPECT_EQ(countDark(plain), 0);
+    EXPECT_GT(countDark(outlined), 50);
+
+    // fading reuses the cached block
+    int blocks = backend->text().cachedBlocks();
+    for (float a : {0.9f, 0.5f, 0.2f}) {
+        plain.color.a = a;
+        DrawText(plain);
+    }
+    EXPECT_EQ(backend->text().cachedBlocks(), blocks);
+}
+
+TEST_F(SdlScreenshotTest, EditedTexturesAreUploadedAgainOnlyWhenTouched) {
+    auto* r = AddSquare({1, 0, 0, 1}, {});
+    RenderPipeline::Draw(*backend);
+    EXPECT_GT(Pixel(100, 100).r, 250);
+    r->sprite->texture->Fill({0, 1, 0, 1});
+    RenderPipeline::Draw(*backend);
+    EXPECT_GT(Pixel(100, 100).r, 250);  // not touched: the upload stands
+    r->sprite->texture->Touch();
+    RenderPipeline::Draw(*backend);
+    EXPECT_LT(Pixel(100, 100).r, 5);
+    EXPECT_GT(Pixel(100, 100).g, 250);
+    EXPECT_EQ(backend->cachedTextureCount(), 1);
+}
+
+TEST_F(SdlScreenshotTest, TintAndBlendModesReachThePixels) {
+    auto* tinted = AddSquare(Color::White(), {-0.5f, 0, 0});
+    tinted->color = {0, 1, 0, 1};
+    auto* glow = AddSquare({1, 0, 0, 1}, {0.5f, 0, 0});
+    glow->additive = true;
+    auto* half = AddSquare({1, 1, 1, 1}, {0, -0.6f, 0});
+    half->color = {1, 1, 1, 0.5f};
+    RenderPipeline::Draw(*backend);
+    Rgba g = Pixel(50, 100);
+    EXPECT_LT(g.r, 5);
+    EXPECT_GT(g.g, 250);
+    Rgba add = Pixel(150, 100);  // red added onto the dark blue background
+    EXPECT_GT(add.r, 250);
+    EXPECT_NEAR(add.b, 51, 3);
+    Rgba mix = Pixel(100, 160);  // half white over the background
+    EXPECT_NEAR(mix.r, 128, 4);
+    EXPECT_NEAR(mix.b, 153, 4);
+}
+
+TEST_F(SdlScreenshotTest, ScreenshotIsAPngOfTheFrame) {
+    AddSquare({1, 0, 0, 1}, {-0.5f, 0.5f, 0});
+    RenderPipeline::Draw(*backend);
+    auto path = std::filesystem::temp_directory_path() /
+                ("longpo_shot_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(backend->SaveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, kW);
+    EXPECT_EQ(rgba->h, kH);
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + 50 * rgba->pitch + 50 * 4;
+    EXPECT_GT(p[0], 250);
+    EXPECT_LT(p[1], 5);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(backend->SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+}  // namespace
+}  // namespace lp
