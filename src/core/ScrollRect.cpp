@@ -102,7 +102,8 @@ bool ScrollRect::OnBeginDrag(const PointerEvent& e) {
     if (!content || !view() || !(horizontal || vertical) || !isActiveAndEnabled()) return false;
     StopMovement();
     dragging_ = true;
-    pointerStart_ = PointerInView(e.position);
+    // From where the finger went down, so the content doesn't lag the drag threshold behind.
+    pointerStart_ = PointerInView(e.pressPosition);
     contentStart_ = content->anchoredPosition();
     lastContentPos_ = contentStart_;
     return true;
