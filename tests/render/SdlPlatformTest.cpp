@@ -1,0 +1,178 @@
+// The desktop host without a display: SDL events become the engine's input (mouse, first
+// finger, back key, resize, quit), and the mixer backend plays or stays silent.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/Input.h"
+#include "platform/SdlPlatform.h"
+
+namespace lp {
+namespace {
+
+class SdlPlatformInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlPlatform::Options o;
+        o.headless = true;
+        o.width = 200;
+        o.height = 300;
+        o.audio = false;
+        platform = std::make_unique<SdlPlatform>(o);
+        ASSERT_TRUE(platform->ok());
+        Input::Reset();
+    }
+    void TearDown() override {
+        Input::Reset();
+        Screen::SetSize(540, 960);
+    }
+    void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.which = which;
+        } else {
+            e.button.x = x, e.button.y = y, e.button.which = which,
+            e.button.button = SDL_BUTTON_LEFT;
+        }
+        platform->HandleEvent(e);
+    }
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x, e.tfinger.y = y;
+        platform->HandleEvent(e);
+    }
+    void Key(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        platform->HandleEvent(e);
+    }
+
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformInputTest, MouseBecomesThePointerWithYUp) {
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 300);
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{10, 280}));
+    Mouse(SDL_MOUSEMOTION, 30, 50);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButton());
+    EXPECT_EQ(Input::dragDelta(), (Vec2{20, -30}));
+    Mouse(SDL_MOUSEBUTTONUP, 30, 50);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+
+    // mouse events SDL makes up from touches are not counted twice
+    Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetMouseButton());
+}
+
+TEST_F(SdlPlatformInputTest, FirstFingerIsThePointerUntilItLifts) {
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);  // a second finger is ignored
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 225}));
+    Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f);
+    Finger(SDL_FINGERUP, 8, 0.1f, 0.1f);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButton());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 225}));
+    Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 150}));
+    // now another finger may lead
+    Finger(SDL_FINGERDOWN, 8, 0, 1);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{0, 0}));
+}
+
+TEST_F(SdlPlatformInputTest, KeysBackAndQuit) {
+    Key(SDLK_ESCAPE);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetBackKeyDown());
+    Key(SDLK_AC_BACK);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetBackKeyDown());
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetBackKeyDown());
+
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(platform->PollEvents());
+    EXPECT_TRUE(platform->WasKeyPressed(SDLK_F11));
+    EXPECT_TRUE(platform->PollEvents());
+    EXPECT_FALSE(platform->WasKeyPressed(SDLK_F11));  // only for the poll that saw it
+
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(platform->PollEvents());
+    EXPECT_TRUE(platform->quitRequested());
+}
+
+AudioClip Tone(int samples) {
+    AudioClip clip;
+    clip.name = "tone";
+    clip.samples.resize(static_cast<size_t>(samples));
+    for (int i = 0; i < samples; ++i)
+        clip.samples[static_cast<size_t>(i)] = static_cast<int16_t>((i % 50) * 400 - 10000);
+    return clip;
+}
+
+TEST(SdlAudioBackend, PlaysOnADeviceAndKeepsVoicesApart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioBackend audio;
+    ASSERT_FALSE(audio.silent());
+    AudioClip clip = Tone(22050 * 2);
+    int a = audio.Play(clip, 0.5f, false);
+    int b = audio.Play(clip, 1.0f, true);
+    EXPECT_NE(a, 0);
+    EXPECT_NE(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(audio.cachedClipCount(), 1);  // converted once
+    EXPECT_TRUE(audio.IsPlaying(a));
+    audio.Stop(a);
+    EXPECT_FALSE(audio.IsPlaying(a));
+    EXPECT_TRUE(audio.IsPlaying(b));
+    // a's channel now plays c: the stale id of a leaves the new sound alone
+    int c = audio.Play(clip, 1.0f, false);
+    ASSERT_EQ(c & 0xFF, a & 0xFF);
+    audio.Stop(a);
+    EXPECT_FALSE(audio.IsPlaying(a));
+    EXPECT_TRUE(audio.IsPlaying(c));
+    audio.SetVolume(b, 0.1f);
+    audio.Stop(b);
+    EXPECT_FALSE(audio.IsPlaying(b));
+    AudioClip empty;
+    EXPECT_EQ(audio.Play(empty, 1, false), 0);
+    EXPECT_EQ(audio.Play(Tone(0), 1, false), 0);
+}
+
+TEST(SdlAudioBackend, WithoutADeviceItIsSilentNotBroken) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudioBackend audio;
+    EXPECT_TRUE(audio.silent());
+    AudioClip clip = Tone(1000);
+    int v = audio.Play(clip, 1, false);
+    EXPECT_EQ(v, 0);
+    EXPECT_FALSE(audio.IsPlaying(v));
+    audio.Stop(v);
+    audio.SetVolume(v, 1);
+}
+
+}  // namespace
+}  // namespace lp
