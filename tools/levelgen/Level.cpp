@@ -117,15 +117,24 @@ void LineToCoordinate(Turtle& t, int cardinal, double value) {
     }
 }
 
+/// The pitch of step k: an entry of the optional "pitches" list, else the common pitch.
+double PitchAt(const json& o, int k, double pitch) {
+    if (!o.contains("pitches")) return pitch;
+    const json& list = o["pitches"];
+    return k < static_cast<int>(list.size()) ? list[k].get<double>() : pitch;
+}
+
 /// Rounded-rectangle spiral: runs along the box edges turning at each corner, and moves each
-/// edge one pitch inwards after turning there (outwards for a negative pitch).
+/// edge one pitch inwards after turning there (outwards for a negative pitch). The edge the pen
+/// starts on moves by `firstPitch` (default: the pitch) before the first corner; "pitches" can
+/// set the step of each corner.
 void RectSpiral(Turtle& t, const json& o) {
     const json& box = o.at("box");
     std::array<double, 4> lim{box[2].get<double>(), box[3].get<double>(), box[0].get<double>(),
                               box[1].get<double>()};
     const double pitch = o.at("pitch").get<double>();
     const double radius = o.at("radius").get<double>();
-    const double minRadius = o.value("minRadius", 0.3);
+    const double minRadius = o.value("minRadius", 0.33);
     const int corners = o.at("corners").get<int>();
     const double sign = o.value("turn", "left") == "left" ? 1.0 : -1.0;
 
@@ -139,43 +148,46 @@ void RectSpiral(Turtle& t, const json& o) {
     } else {
         lane = std::abs(p.x - lim[0]) < std::abs(p.x - lim[2]) ? 0 : 2;
     }
-    lim[lane] += kInward[lane] * pitch;
+    lim[lane] += kInward[lane] * o.value("firstPitch", pitch);
 
     for (int k = 0; k < corners; ++k) {
         c = t.Cardinal();
         const double r = std::max(minRadius, radius - (k / 4) * pitch);
         LineToCoordinate(t, c, lim[c] + kInward[c] * r);
         t.Arc(r, sign * 90.0);
-        lim[c] += kInward[c] * pitch;
+        lim[c] += kInward[c] * PitchAt(o, k, pitch);
     }
     c = t.Cardinal();
     if (o.contains("end")) t.Line(o["end"].get<double>());
     if (o.contains("endAt")) LineToCoordinate(t, c, o["endAt"].get<double>());
 }
 
-/// Rows joined by half turns: runs along the current row to the side, turns to the next row
-/// one pitch further up or down, and back.
+/// Rows joined by half turns: runs along the row to the end of the range, turns through a half
+/// turn onto the next row one pitch over, runs back, and so on. Rows run along x or along y;
+/// the first half turn goes to the given side and the following ones alternate. "pitches" can
+/// widen single steps.
 void Serpentine(Turtle& t, const json& o) {
-    const json& xs = o.at("x");
-    const double xl = xs[0].get<double>();
-    const double xr = xs[1].get<double>();
+    const bool alongX = o.contains("x");
+    const json& range = o.at(alongX ? "x" : "y");
+    const double lo = range[0].get<double>();
+    const double hi = range[1].get<double>();
     const int rows = o.at("rows").get<int>();
     const double pitch = o.at("pitch").get<double>();
-    const bool down = o.value("down", true);
     const double r = o.value("radius", pitch / 2.0);
+    double s = o.value("turn", "right") == "left" ? 1.0 : -1.0;
     for (int i = 0; i < rows; ++i) {
         const int c = t.Cardinal();
-        if (c != 0 && c != 2) throw std::runtime_error("serp rows must run along x");
+        if (c < 0 || (c % 2 == 0) != alongX)
+            throw std::runtime_error("serp rows must follow the pen's heading");
         const bool last = i + 1 == rows;
-        double target = c == 0 ? xr : xl;
-        if (last && o.contains("endX")) target = o["endX"].get<double>();
-        t.LineToX(target);
+        double target = c < 2 ? hi : lo;  // east and north run to the high end
+        if (last && o.contains("end")) target = o["end"].get<double>();
+        LineToCoordinate(t, c, target);
         if (last) break;
-        // Heading east and going down is a right turn.
-        const double s = (c == 0) == down ? -1.0 : 1.0;
         t.Arc(r, s * 90.0);
-        t.Line(pitch - 2.0 * r);
+        t.Line(PitchAt(o, i, pitch) - 2.0 * r);
         t.Arc(r, s * 90.0);
+        s = -s;
     }
 }
 
@@ -320,6 +332,7 @@ Definitions LoadDefinitions(const std::filesystem::path& dir) {
         defs.settings.starPerBall = s.at("perBall").get<std::array<double, 3>>();
         defs.settings.starPerPoint = s.at("perPoint").get<std::array<double, 3>>();
         defs.settings.starRound = s.value("round", 50);
+        defs.settings.starPointFade = s.value("pointFade", 0.0);
     }
     if (root.contains("gold")) {
         const json& g = root["gold"];
@@ -440,9 +453,12 @@ BuiltLevel BuildLevel(const LevelDef& def, const Settings& settings) {
     }
     summary << " ridges " << out.ridges.size();
 
+    // Every removed ball pays, and a clear pays for the track left behind the last ball; each
+    // track supplies the level's ball count.
+    const double fade = 1.0 - settings.starPointFade * (def.level - 1) / (kLevelCount - 1.0);
     for (int k = 0; k < 3; ++k) {
         out.stars[k] = RoundTo(settings.starPerBall[k] * def.balls * out.tracks.size() +
-                                   settings.starPerPoint[k] * totalPoints,
+                                   settings.starPerPoint[k] * fade * totalPoints,
                                settings.starRound);
     }
     if (def.stars) out.stars = *def.stars;

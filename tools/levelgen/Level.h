@@ -42,6 +42,9 @@ struct LevelDef {
 struct Settings {
     std::array<double, 3> starPerBall{12, 16, 20};
     std::array<double, 3> starPerPoint{5, 9, 13};
+    /// Share of the per-point part given up by level 75, growing evenly from level 1: on the
+    /// later, quicker levels less of the track is left behind the last ball.
+    double starPointFade = 0.0;
     int starRound = 50;
     int goldBase = 100;
     int goldPerLevel = 10;
