@@ -9,15 +9,16 @@ namespace lp {
 template <class T>
 class Singleton : public Component {
 public:
-    static T* Ins() { return _instance; }
+    static T* Ins() { return static_cast<T*>(_instance); }
     /// For tests that tear an engine down and build another.
     static void ResetInstance() { _instance = nullptr; }
 
 protected:
-    Singleton() { _instance = static_cast<T*>(this); }
+    // Kept as the base: T is not constructed yet here, so the cast to T waits until Ins().
+    Singleton() { _instance = this; }
 
 private:
-    static inline T* _instance = nullptr;
+    static inline Singleton* _instance = nullptr;
 };
 
 }  // namespace lp
