@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "core/Log.h"
 #include "core/Resources.h"
@@ -24,7 +25,7 @@ SDL_BlendMode ToSdl(BlendMode b) {
 }  // namespace
 
 std::string SdlRenderBackend::DefaultFontPath() {
-    return Resources::root() + "/fonts/DroidSansFallbackFull.ttf";
+    return Resources::root() + "/fonts/wqy-microhei.ttc";
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,

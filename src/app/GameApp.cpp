@@ -1,0 +1,208 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "core/AppServices.h"
+#include "core/AudioBackend.h"
+#include "core/AutomationDriver.h"
+#include "core/Engine.h"
+#include "core/Input.h"
+#include "core/KeyValueStore.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/RenderPipeline.h"
+#include "core/Resources.h"
+#include "core/SceneManager.h"
+#include "core/WebClient.h"
+#include "platform/CurlWebClient.h"
+#include "platform/DataDirectory.h"
+#include "platform/DesktopAppServices.h"
+#include "platform/SdlPlatform.h"
+#include "platform/SqliteKeyValueStore.h"
+#include "scenes/GameContent.h"
+
+namespace lp {
+
+namespace {
+constexpr float kHeadlessDt = 1.0f / 60.0f;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x && *x) || (w && *w) || (driver && *driver);
+}
+
+void PickResourceRoot() {
+    if (const char* env = std::getenv("LONGPO_RESOURCES"); env && *env) Resources::SetRoot(env);
+}
+}  // namespace
+
+GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    driver_.reset();
+    engine_.reset();
+    platform_.reset();
+}
+
+bool GameApp::InstallServices() {
+    PickResourceRoot();
+    std::filesystem::path dir = options_.dataDir.empty() ? DataDirectory::DefaultDataDir()
+                                                         : std::filesystem::path(options_.dataDir);
+    DataDirectory::Ensure(dir);
+    KeyValueStore::Install(std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir)));
+    WebClient::Install(std::make_unique<CurlWebClient>());
+    AppServices::Install(std::make_unique<DesktopAppServices>());
+    if (options_.seed) Random::Seed(*options_.seed);
+    return true;
+}
+
+bool GameApp::OpenPlatform() {
+    SdlPlatform::Options po;
+    po.headless = options_.headless;
+    po.width = options_.width;
+    po.height = options_.height;
+    po.audio = !options_.headless;
+    platform_ = std::make_unique<SdlPlatform>(po);
+    if (!platform_->ok()) {
+        std::fprintf(stderr, "longpo: could not open %s\n", options_.headless ? "the offscreen renderer" : "a window");
+        return false;
+    }
+    return true;
+}
+
+void GameApp::StartFirstScene() {
+    RegisterGameContent();
+    engine_->scenes().LoadSceneNow("Scenes/Demo");
+}
+
+bool GameApp::Screenshot(const std::string& path) {
+    if (!platform_ || !platform_->render()) return false;
+    RenderPipeline::Draw(*platform_->render());
+    return platform_->render()->SaveScreenshot(path);
+}
+
+bool GameApp::Frame(float dt) {
+    if (!platform_->PollEvents()) return false;
+    if (platform_->WasKeyPressed(SDLK_F11)) platform_->ToggleFullscreen();
+    engine_->Tick(dt);
+    ++frames_;
+    if (AppServices::Ins().quitRequested()) return false;
+    return options_.frames < 0 || frames_ < options_.frames;
+}
+
+int GameApp::RunWindowed() {
+    double last = platform_->RealSeconds();
+    for (;;) {
+        double now = platform_->RealSeconds();
+        float dt = static_cast<float>(now - last);
+        last = now;
+        if (!Frame(dt)) break;
+        int fps = AppServices::Ins().targetFrameRate();
+        if (fps > 0) {
+            double spare = 1.0 / fps - (platform_->RealSeconds() - now);
+            if (spare > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        }
+    }
+    return 0;
+}
+
+int GameApp::RunHeadless() {
+    // No frame limit headless means one frame: there is nobody to watch it.
+    long limit = options_.frames < 0 ? 1 : options_.frames;
+    while (frames_ < limit) {
+        engine_->Tick(kHeadlessDt);
+        ++frames_;
+        if (AppServices::Ins().quitRequested()) break;
+    }
+    return 0;
+}
+
+int GameApp::RunAutomation() {
+    driver_ = std::make_unique<AutomationDriver>();
+    driver_->screenshot = [this](const std::string& p) { return Screenshot(p); };
+    driver_->stepFrame = [this](float dt) {
+        if (options_.headless) {
+            engine_->Tick(dt);
+            ++frames_;
+        } else {
+            Frame(dt);
+        }
+    };
+    if (options_.headless) {
+        std::string line;
+        while (!driver_->quitRequested && std::getline(std::cin, line)) {
+            if (line.empty()) continue;
+            std::cout << driver_->HandleLine(line) << std::endl;
+        }
+        return 0;
+    }
+    // In a window the game keeps running while commands arrive on a reader thread.
+    std::mutex m;
+    std::deque<std::string> lines;
+    bool eof = false;
+    std::thread reader([&] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::lock_guard lock(m);
+            lines.push_back(line);
+        }
+        std::lock_guard lock(m);
+        eof = true;
+    });
+    reader.detach();
+    double last = platform_->RealSeconds();
+    while (!driver_->quitRequested) {
+        std::string line;
+        {
+            std::lock_guard lock(m);
+            if (!lines.empty()) {
+                line = std::move(lines.front());
+                lines.pop_front();
+            } else if (eof) {
+                break;
+            }
+        }
+        if (!line.empty()) {
+            std::cout << driver_->HandleLine(line) << std::endl;
+            last = platform_->RealSeconds();
+            continue;
+        }
+        double now = platform_->RealSeconds();
+        if (!Frame(static_cast<float>(now - last))) break;
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return 0;
+}
+
+int GameApp::Run() {
+    if (!options_.headless && !HasDisplay()) {
+        std::fprintf(stderr,
+                     "longpo: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                     "Run it headless instead, for example:\n"
+                     "  longpo --headless --frames 120 --screenshot shot.png\n"
+                     "or inside a virtual display:  xvfb-run -s '-screen 0 720x1280x24' longpo\n");
+        return 1;
+    }
+    if (!InstallServices() || !OpenPlatform()) return 1;
+    engine_ = std::make_unique<Engine>();
+    if (!options_.headless) engine_->SetRenderBackend(platform_->render());
+    if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
+    StartFirstScene();
+    int code = options_.automation ? RunAutomation() : options_.headless ? RunHeadless() : RunWindowed();
+    if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) {
+        std::fprintf(stderr, "longpo: could not write %s\n", options_.screenshot.c_str());
+        return 1;
+    }
+    return code;
+}
+
+}  // namespace lp

@@ -1,0 +1,17 @@
+#include "scenes/GameContent.h"
+
+#include "scenes/BallTemplates.h"
+#include "scenes/DemoScene.h"
+#include "scenes/EffectTemplates.h"
+#include "scenes/art/GameArt.h"
+
+namespace lp {
+
+void RegisterGameContent() {
+    RegisterGameArt();
+    RegisterBallTemplates();
+    RegisterEffectTemplates();
+    RegisterDemoScene();
+}
+
+}  // namespace lp

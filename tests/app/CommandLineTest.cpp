@@ -1,0 +1,130 @@
+// The longpo binary end to end: flags, headless screenshots of the demo scene and the
+// automation protocol, bad lines included.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Json.h"
+#include "helpers/ScratchDirectory.h"
+
+namespace lp {
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    ScratchDirectory dir;
+
+    /// Runs longpo with `args`, feeding `input` on stdin; stderr is dropped.
+    RunResult Run(const std::string& args, const std::string& input = "") {
+        std::string in = (dir.path() / "in.txt").string();
+        std::string out = (dir.path() / "out.txt").string();
+        std::ofstream(in) << input;
+        std::string cmd = std::string("SDL_AUDIODRIVER=dummy ") + LONGPO_BINARY + " --data-dir " +
+                          (dir.path() / "data").string() + " " + args + " < " + in + " > " + out + " 2>/dev/null";
+        int status = std::system(cmd.c_str());
+        std::ifstream f(out);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return {WEXITSTATUS(status), ss.str()};
+    }
+
+    static std::vector<Json> Answers(const std::string& out) {
+        std::vector<Json> answers;
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) answers.push_back(Json::parse(line));
+        return answers;
+    }
+};
+
+TEST_F(CommandLineTest, BadFlagsAndValuesExitWithCodeTwo) {
+    for (const char* args : {"--bogus", "--size 12", "--size 540x", "--frames -3", "--seed x", "--level 76",
+                             "--mode story", "--data-dir", "--report r.json"}) {
+        EXPECT_EQ(Run(args).code, 2) << args;
+    }
+    EXPECT_EQ(Run("--help").code, 0);
+}
+
+TEST_F(CommandLineTest, HeadlessScreenshotOfTheDemoShowsItsPieces) {
+    std::string png = (dir.path() / "demo.png").string();
+    ASSERT_EQ(Run("--headless --frames 30 --size 540x960 --screenshot " + png).code, 0);
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    EXPECT_EQ(s->w, 540);
+    EXPECT_EQ(s->h, 960);
+    auto at = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    // The demo's button is green, its panel dark blue, the background near black.
+    auto button = at(270, 735);
+    EXPECT_GT(button[1], 150);
+    EXPECT_LT(button[0], 120);
+    auto panel = at(80, 620);
+    EXPECT_GT(panel[2], panel[0]);
+    auto background = at(20, 20);
+    EXPECT_LT(background[0] + background[1] + background[2], 120);
+    // The red ball is somewhere on its path across the upper half.
+    bool red = false;
+    for (int x = 0; x < 540 && !red; x += 4) {
+        auto c = at(x, 292);
+        red = c[0] > 160 && c[1] < 90 && c[2] < 90;
+    }
+    EXPECT_TRUE(red);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(CommandLineTest, AutomationAnswersEveryLineAndSurvivesBadOnes) {
+    std::string input =
+        "{\"cmd\":\"step\",\"frames\":5}\n"
+        "this is not json\n"
+        "{\"cmd\":\"nope\"}\n"
+        "{\"cmd\":\"store.set\",\"key\":\"Gold\",\"value\":250}\n"
+        "{\"cmd\":\"store.get\",\"key\":\"Gold\",\"type\":\"int\"}\n"
+        "{\"cmd\":\"store.has\",\"key\":\"Missing\"}\n"
+        "{\"cmd\":\"find\",\"path\":\"Canvas/Demo/Label\"}\n"
+        "{\"cmd\":\"click\",\"path\":\"Canvas/Demo/Button\"}\n"
+        "{\"cmd\":\"find\",\"path\":\"Canvas/Demo/Label\"}\n"
+        "{\"cmd\":\"clock.set\",\"utc\":1797982200,\"offset\":28800}\n"
+        "{\"cmd\":\"pointer\",\"action\":\"down\"}\n"
+        "{\"cmd\":\"quit\"}\n"
+        "{\"cmd\":\"step\"}\n";
+    RunResult r = Run("--headless --automation", input);
+    ASSERT_EQ(r.code, 0);
+    auto a = Answers(r.out);
+    ASSERT_EQ(a.size(), 12u) << "nothing after quit is read";
+    EXPECT_TRUE(a[0]["ok"]);
+    EXPECT_FALSE(a[1]["ok"]);
+    EXPECT_FALSE(a[2]["ok"]);
+    EXPECT_EQ(a[4]["value"], 250);
+    EXPECT_EQ(a[5]["has"], false);
+    EXPECT_EQ(a[6]["text"], "珑珀 · 引擎演示");
+    EXPECT_TRUE(a[7]["ok"]) << a[7].dump();
+    EXPECT_EQ(a[8]["text"], "按下了 1 次");
+    EXPECT_EQ(a[9]["today"], "2026/12/23");
+    EXPECT_FALSE(a[10]["ok"]) << "a pointer needs a place";
+}
+
+TEST_F(CommandLineTest, SavedDataSurvivesARestart) {
+    Run("--headless --automation", "{\"cmd\":\"store.set\",\"key\":\"Diamond\",\"value\":\"42\"}\n");
+    RunResult r = Run("--headless --automation", "{\"cmd\":\"store.get\",\"key\":\"Diamond\"}\n");
+    auto a = Answers(r.out);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0]["value"], "42");
+}
+
+}  // namespace
+}  // namespace lp
