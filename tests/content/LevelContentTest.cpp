@@ -132,10 +132,12 @@ const TableCase kTables[] = {
      }},
     {"LevelBallRandom", "Level",
      [](const json& v) {
-         // Blue (weight 0) would still turn up now and then with a zero weight.
-         if (!IntArray(v, 1, 6) || v[0].get<int>() <= 0) return false;
-         for (const json& w : v) {
-             if (w.get<int>() < 0) return false;
+         // The cannon's first balls are green, purple or red, so those colours must be in the
+         // chain or such a ball could never be matched; blue, the first weight, would turn up
+         // now and then even with a zero weight.
+         if (!IntArray(v, 4, 6)) return false;
+         for (std::size_t i = 0; i < v.size(); ++i) {
+             if (v[i].get<int>() < (i < 4 ? 1 : 0)) return false;
          }
          return true;
      }},

@@ -30,6 +30,8 @@ constexpr double kMinTurnRadius = 0.28;
 constexpr double kMinCrossingAngle = 70.0;
 constexpr int kLevelCount = 75;
 constexpr int kLevelsPerMap = 15;
+// The game lays two tracks on exactly these levels.
+constexpr std::array kTwoTrackLevels{6, 8, 14, 15, 22, 23, 29, 30, 38, 39, 44, 50, 51, 57, 66};
 
 std::runtime_error Bad(const std::string& where, const std::string& what) {
     return std::runtime_error(where + ": " + what);
@@ -87,7 +89,10 @@ LevelDef ReadLevel(const json& j, int map) {
     if (d.colors.empty() || d.colors.size() > 6) throw Bad(where, "1 to 6 colour weights");
     d.cannon = ReadVec(j.at("cannon"), where + " cannon");
     for (const json& t : j.at("tracks")) d.tracks.push_back(ReadTrack(t, where));
-    if (d.tracks.empty() || d.tracks.size() > 2) throw Bad(where, "one or two tracks");
+    const bool two =
+        std::find(kTwoTrackLevels.begin(), kTwoTrackLevels.end(), d.level) != kTwoTrackLevels.end();
+    if (d.tracks.size() != (two ? 2u : 1u))
+        throw Bad(where, two ? "needs two tracks" : "needs exactly one track");
     d.ridges = j.value("ridges", 0);
     if (j.contains("stars")) {
         d.stars = j["stars"].get<std::array<int, 3>>();
