@@ -26,6 +26,7 @@
 #include "platform/SdlPlatform.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/GameContent.h"
+#include "scenes/GameLaunch.h"
 
 namespace lp {
 
@@ -78,9 +79,16 @@ bool GameApp::OpenPlatform() {
     return true;
 }
 
-void GameApp::StartFirstScene() {
+bool GameApp::StartFirstScene() {
     RegisterGameContent();
+    if (options_.level > 0 || !options_.mode.empty()) {
+        std::string mode = options_.mode.empty() ? "level" : options_.mode;
+        if (!LaunchGame(mode, options_.level)) return false;
+        engine_->Tick(0);  // the launch takes effect at the end of a frame
+        return true;
+    }
     engine_->scenes().LoadSceneNow("Scenes/Demo");
+    return true;
 }
 
 bool GameApp::Screenshot(const std::string& path) {
@@ -196,7 +204,10 @@ int GameApp::Run() {
     engine_ = std::make_unique<Engine>();
     if (!options_.headless) engine_->SetRenderBackend(platform_->render());
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
-    StartFirstScene();
+    if (!StartFirstScene()) {
+        std::fprintf(stderr, "longpo: the game could not start (see the log above)\n");
+        return 1;
+    }
     int code = options_.automation ? RunAutomation() : options_.headless ? RunHeadless() : RunWindowed();
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.screenshot.c_str());

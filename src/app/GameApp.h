@@ -22,7 +22,7 @@ public:
 private:
     bool InstallServices();
     bool OpenPlatform();
-    void StartFirstScene();
+    bool StartFirstScene();
     /// One frame: events, tick, drawing. Returns false once the app should stop.
     bool Frame(float dt);
     int RunWindowed();

@@ -3,6 +3,7 @@
 #include "scenes/BallTemplates.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/GameScene.h"
 #include "scenes/art/GameArt.h"
 
 namespace lp {
@@ -11,6 +12,7 @@ void RegisterGameContent() {
     RegisterGameArt();
     RegisterBallTemplates();
     RegisterEffectTemplates();
+    RegisterGameScene();
     RegisterDemoScene();
 }
 
