@@ -79,7 +79,12 @@ LevelDef ReadLevel(const json& j, int map) {
     d.normalTime = time[1].get<std::string>();
     for (const std::string& s : {d.slowTime, d.normalTime}) {
         std::size_t used = 0;
-        const double v = std::stod(s, &used);
+        double v = 0.0;
+        try {
+            v = std::stod(s, &used);
+        } catch (const std::logic_error&) {
+            used = 0;
+        }
         if (used != s.size() || v <= 0.0) throw Bad(where, "bad move time \"" + s + "\"");
     }
     const json& run = j.at("run");
