@@ -27,6 +27,7 @@
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameLaunch.h"
+#include "scenes/LevelPreview.h"
 
 namespace lp {
 
@@ -81,6 +82,11 @@ bool GameApp::OpenPlatform() {
 
 bool GameApp::StartFirstScene() {
     RegisterGameContent();
+    if (options_.previewLevel > 0) {
+        if (!PreviewLevel(options_.previewLevel)) return false;
+        engine_->Tick(0);
+        return true;
+    }
     if (options_.level > 0 || !options_.mode.empty()) {
         std::string mode = options_.mode.empty() ? "level" : options_.mode;
         if (!LaunchGame(mode, options_.level)) return false;

@@ -4,6 +4,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
+#include "scenes/LevelPreview.h"
 #include "scenes/art/GameArt.h"
 
 namespace lp {
@@ -14,6 +15,7 @@ void RegisterGameContent() {
     RegisterEffectTemplates();
     RegisterGameScene();
     RegisterDemoScene();
+    RegisterLevelPreview();
 }
 
 }  // namespace lp

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -116,6 +117,16 @@ TEST_F(CommandLineTest, AutomationAnswersEveryLineAndSurvivesBadOnes) {
     EXPECT_EQ(a[8]["text"], "按下了 1 次");
     EXPECT_EQ(a[9]["today"], "2026/12/23");
     EXPECT_FALSE(a[10]["ok"]) << "a pointer needs a place";
+}
+
+TEST_F(CommandLineTest, LevelsStartAndPreviewStraightFromTheCommandLine) {
+    for (const char* args : {"--preview-level 66", "--level 1 --frames 120", "--mode everyday --frames 60",
+                             "--mode endless --frames 60"}) {
+        std::string png = (dir.path() / "shot.png").string();
+        std::filesystem::remove(png);
+        EXPECT_EQ(Run(std::string("--headless ") + args + " --screenshot " + png).code, 0) << args;
+        EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0u, 10000u) << args;
+    }
 }
 
 TEST_F(CommandLineTest, SavedDataSurvivesARestart) {
