@@ -197,7 +197,7 @@ TEST_F(EventRouting, DragTakenByAScrollViewReleasesTheButtonWithoutAClick) {
     ScrollRect* list =
         ui::CreateScrollView(canvas->transform, "List", UiAnchors::Center(), {}, {400, 400}, 1000);
     int clicks = 0;
-    Button* row = ui::CreateButton(list->content->transform, "Row", UiAnchors::Top(), {0, -50},
+    Button* row = ui::CreateButton(list->content->transform, "Row", UiAnchors::Top(), {0, -250},
                                    {380, 80}, "第一行", [&] { ++clicks; });
     Vec2 start = Centre(row);
     Down(start);
@@ -211,6 +211,8 @@ TEST_F(EventRouting, DragTakenByAScrollViewReleasesTheButtonWithoutAClick) {
     Move(start + Vec2{0, 150});
     EXPECT_NEAR(list->content->anchoredPosition().y, 150, 1e-3f)
         << "the content follows the finger";
+    ASSERT_EQ(engine.events().RaycastWidget(start + Vec2{0, 150}), row->gameObject)
+        << "released over the row, which moved along";
     Up(start + Vec2{0, 150});
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(list->isDragging());
