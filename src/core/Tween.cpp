@@ -4,7 +4,9 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Graphic.h"
 #include "core/RectTransform.h"
+#include "core/Renderer.h"
 
 namespace lp {
 
@@ -200,6 +202,16 @@ Tween& AnchorPos(Transform* t, Vec2 anchored, float duration) {
         if (RectTransform* rr = t->rect()) rr->SetAnchoredPosition(p);
         else t->localPosition = {p.x, p.y, t->localPosition.z};
     });
+}
+
+Tween& Fade(Graphic* g, float alpha, float duration) {
+    float from = g->color.a;
+    return To(g->gameObject, duration, [g, from, alpha](float e) { g->color.a = Lerp(from, alpha, e); });
+}
+
+Tween& Fade(Renderer* r, float alpha, float duration) {
+    float from = r->color.a;
+    return To(r->gameObject, duration, [r, from, alpha](float e) { r->color.a = Lerp(from, alpha, e); });
 }
 
 }  // namespace Tweens

@@ -10,6 +10,8 @@
 namespace lp {
 
 class GameObject;
+class Graphic;
+class Renderer;
 class Transform;
 
 enum class Ease { Linear, InFlash, OutFlash, InOutFlash, InQuad, OutQuad, InOutQuad, OutCubic,
@@ -90,6 +92,10 @@ Tween& Scale(Transform* t, float uniform, float duration);
 Tween& Path(Transform* t, std::vector<Vec3> points, float duration);
 /// Anchored position of a UI rectangle.
 Tween& AnchorPos(Transform* t, Vec2 anchored, float duration);
+/// Alpha of a widget's colour (an image or a text).
+Tween& Fade(Graphic* g, float alpha, float duration);
+/// Alpha of a world renderer's colour.
+Tween& Fade(Renderer* r, float alpha, float duration);
 }  // namespace Tweens
 
 /// A point on the Catmull-Rom curve through `points` (t 0..1 over the whole curve).

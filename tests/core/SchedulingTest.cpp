@@ -6,6 +6,7 @@
 
 #include "core/Component.h"
 #include "core/Engine.h"
+#include "core/Image.h"
 #include "core/Time.h"
 #include "core/Tween.h"
 
@@ -154,6 +155,16 @@ TEST_F(SchedulingTest, LoopingRotationAndKillWithTarget) {
     Tweens::LocalRotateBy(&go->transform, {0, 0, 360}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
     Frames(25);  // 2.5 turns
     EXPECT_NEAR(go->transform.localEulerAngles.z, 900.0f, 1e-2);
+    GameObject::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+TEST_F(SchedulingTest, ImageAlphaFadesWithTheEaseAndDiesWithTheWidget) {
+    auto* image = go->AddComponent<Image>();
+    Tweens::Fade(image, 0.0f, 1.0f).SetEase(Ease::InFlash);
+    Frames(5);
+    EXPECT_NEAR(image->color.a, 1.0f - 0.25f, 1e-4) << "InFlash is a quarter of the way at half time";
     GameObject::Destroy(go);
     Frames(1);
     EXPECT_EQ(engine.tweens().ActiveCount(), 0);
