@@ -137,3 +137,34 @@ TEST(Physics, TriggerEnterStayExitOverAMovingVolume) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+struct ContactLog : Component {
+    int contacts = 0;
+    void OnContact(Collider*) override { ++contacts; }
+};
+
+TEST(Physics, SolidsReportOneContactWhenABodyTouchesThemAndNoneWithoutABody) {
+    Engine engine;
+    auto make = [](const char* name, Vec3 at, bool body) {
+        GameObject* go = GameObject::Create(name);
+        auto* c = go->AddComponent<Collider>();
+        c->radius = 0.3f;
+        c->isBody = body;
+        go->transform.localPosition = at;
+        return go->AddComponent<ContactLog>();
+    };
+    ContactLog* body = make("body", {0, 0, 0}, true);
+    ContactLog* wall = make("wall", {0.5f, 0, 0}, false);
+    ContactLog* a = make("a", {5, 0, 0}, false);
+    ContactLog* b = make("b", {5.2f, 0, 0}, false);
+    engine.Run(3, 0.02f);
+    EXPECT_EQ(body->contacts, 1) << "a touch is reported when it begins";
+    EXPECT_EQ(wall->contacts, 1);
+    EXPECT_EQ(a->contacts + b->contacts, 0) << "two solids without a body never meet";
+}
+
+}  // namespace
+}  // namespace lp
