@@ -184,8 +184,16 @@ MoveStatus GameManager::GetMoveStatus() const {
 }
 
 void GameManager::ChangeMoveStatusTime(int trackID, int index) {
-    // Both tracks call this every frame; only track 0 counts, so the timers run once.
-    if (trackID != 0 || index < 0 || index > 4) return;
+    if (index < 0 || index > 4) return;
+    // Both tracks call this every frame; only track 0 counts, so the timers run once. Track 1
+    // still takes the slow speed for itself: its forward step has just reset its speed after
+    // track 0 wrote it, and would otherwise run at normal speed through a slow-down.
+    if (trackID != 0) {
+        GameLogicManager* logic = trackID == 1 ? LogicManagers[1] : nullptr;
+        if (index == kSlowSlot && logic && moveStatusTime[kSlowSlot] > 0)
+            logic->moveSpeed = slowSpeed;
+        return;
+    }
     float& slot = moveStatusTime[index];
     const float dt = Time::deltaTime();
     if (index == kSlowSlot) {

@@ -168,7 +168,7 @@ void BuildHud() {
                     Resources::LoadSprite(ArtPaths::Ui("TopBar")), Color::White(),
                     ImageType::Sliced)
         ->raycastTarget = false;
-    hud->ScoreText = Label(topT, "ScoreText", UiAnchors::Center(), {-250, 40}, {180, 50}, "0", 36);
+    hud->ScoreText = Label(topT, "ScoreText", UiAnchors::Center(), {-170, 40}, {160, 50}, "0", 36);
     hud->LevelText = Label(topT, "LevelText", UiAnchors::Center(), {0, 40}, {160, 50}, "", 36);
     hud->EveryDatText =
         Label(topT, "EveryDayText", UiAnchors::Center(), {0, -55}, {600, 80}, "", 26);
@@ -222,14 +222,14 @@ void BuildHud() {
     hud->GameProgressImg->fillAmount = 0;
     hud->GameProgressImg->raycastTarget = false;
 
-    hud->StopBtn = ui::CreateImage(root, "StopBtn", UiAnchors::TopRight(), {-60, -250}, {84, 84},
+    hud->StopBtn = ui::CreateImage(topT, "StopBtn", UiAnchors::TopLeft(), {55, -50}, {80, 80},
                                    Resources::LoadSprite(ArtPaths::Ui("Pause")))
                        ->gameObject;
 
     RectTransform* skills = ui::CreateRect(root, "Skills", UiAnchors::Stretch(), {}, {});
     hud->PropBtns = {
-        SkillButton(&skills->gameObject->transform, "Back", {75, 90}, "Prop_3")->gameObject,
-        SkillButton(&skills->gameObject->transform, "Huo", {195, 90}, "Prop_4")->gameObject};
+        SkillButton(&skills->gameObject->transform, "Back", {75, 62}, "Prop_3")->gameObject,
+        SkillButton(&skills->gameObject->transform, "Huo", {195, 62}, "Prop_4")->gameObject};
 
     hud->PopPanelParent = &ui::CreateRect(root, "PopPanelParent", UiAnchors::Stretch(), {}, {})
                                ->gameObject->transform;
