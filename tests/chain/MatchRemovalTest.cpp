@@ -1,0 +1,220 @@
+// The match test and the removal pass: runs of three, wild shots, splits and pull-backs that
+// chain, the bomb and eliminate shots, bubble blasts, special balls that load the cannon, the
+// cannon's refresh once the supply is out, and removals reaching the other track.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "helpers/ChainFixture.h"
+
+namespace lp::test {
+namespace {
+
+using C = BallColor;
+using T = BallType;
+
+class MatchRemovalTest : public ChainFixture {
+protected:
+    /// A shot beside `target`, `along` world units towards the end hole, 0.1 off the track.
+    Ball* ShootBeside(int t, Ball* target, float along, C colour, T type = T::normal) {
+        return PlaceShot(colour, type, TrackPoint(t, target->progress) + Vec3{along, -0.1f, 0});
+    }
+    /// Steps until the insertion, match test and any pull-backs have settled.
+    void Settle(int frames = 60) { Steps(frames); }
+};
+
+TEST_F(MatchRemovalTest, ThreeOfAColourGoWhileASingleNeighbourOnlyResetsTheCombo) {
+    struct Case {
+        std::vector<C> chain;
+        int besideIndex;
+        int comboBefore;
+        std::vector<std::string> expected;
+        int score;
+        int comboAfter;
+    };
+    const Case cases[] = {
+        {{C::green, C::red, C::red, C::blue}, 1, 0, {"G", "B"}, 30, 1},
+        {{C::green, C::red, C::red, C::red, C::blue}, 1, 0, {"G", "B"}, 40, 1},
+        {{C::green, C::red, C::blue}, 1, 3, {"GRRB"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ChainFixture::TearDown();
+        ChainFixture::SetUp();
+        StartScene(1, ExactStraightTrack());
+        auto balls = LaySegment(0, c.chain, 20);
+        gm->SetComboNumber(c.comboBefore);
+        ShootBeside(0, balls[c.besideIndex], 0.05f, C::red);
+        Settle();
+        EXPECT_EQ(Segments(0), c.expected) << c.chain.size();
+        EXPECT_EQ(gm->totalScore, c.score);
+        EXPECT_EQ(gm->ComboNumber(), c.comboAfter);
+    }
+}
+
+TEST_F(MatchRemovalTest, EveryFifthComboPlacesOnePickup) {
+    for (int before : {4, 5, 9}) {
+        ChainFixture::TearDown();
+        ChainFixture::SetUp();
+        StartScene(1, ExactStraightTrack());
+        auto balls = LaySegment(0, {C::green, C::red, C::red, C::blue}, 20);
+        gm->SetComboNumber(before);
+        ShootBeside(0, balls[1], 0.05f, C::red);
+        Settle();
+        EXPECT_EQ(gm->ComboNumber(), before + 1);
+        EXPECT_EQ(factory[0]->FloatBallsList.size(), (before + 1) % 5 == 0 ? 1u : 0u) << before;
+    }
+}
+
+TEST_F(MatchRemovalTest, AWildShotBetweenSingleGreenAndBlueTakesAllThree) {
+    StartScene(1, ExactStraightTrack());
+    auto balls = LaySegment(0, {C::purple, C::green, C::blue, C::yellow}, 20);
+    ShootBeside(0, balls[1], 0.05f, C::normal, T::colours);
+    Settle();
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"P", "Y"}));
+    EXPECT_EQ(gm->totalScore, 30);
+}
+
+TEST_F(MatchRemovalTest, ASplitWhoseSeamMatchesPullsBackAndChains) {
+    StartScene(1, ExactStraightTrack());
+    auto balls =
+        LaySegment(0, {C::purple, C::red, C::red, C::green, C::green, C::red, C::purple}, 20);
+    ShootBeside(0, balls[4], 0.05f, C::green);
+    for (int i = 0; i < 20 && gm->totalScore < 30; ++i) Step();
+    // The middle three of the eight went: two pieces, the second right after the first.
+    ASSERT_EQ(Segments(0), (std::vector<std::string>{"PRR", "RP"}));
+    EXPECT_EQ(logic[0]->fallbackList, (std::vector<Ball*>{balls[5]}));
+    EXPECT_EQ(balls[5]->FallbackTarget, balls[2]);
+
+    Settle(80);
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"PP"}));
+    EXPECT_EQ(gm->ChainNumber(), 2);
+    EXPECT_EQ(gm->totalScore, 30 + 30 + 100) << "ten a ball and the first chain bonus";
+    EXPECT_TRUE(logic[0]->fallbackList.empty());
+    EXPECT_NEAR(balls[6]->progress - balls[0]->progress, kBallDistance, 1e-3);
+}
+
+TEST_F(MatchRemovalTest, RemovingTheFirstBallsMakesTheNextTheHeadEntry) {
+    StartScene(1, ExactStraightTrack());
+    auto balls = LaySegment(0, {C::red, C::red, C::blue, C::green}, 20);
+    ShootBeside(0, balls[0], -0.05f, C::red);
+    Settle();
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"BG"}));
+    EXPECT_EQ(logic[0]->ballSegmentList[0], balls[2]);
+    EXPECT_EQ(balls[2]->Pre, nullptr);
+}
+
+TEST_F(MatchRemovalTest, AnEliminateShotClearsItsColourOnBothTracks) {
+    StartScene(2, ExactStraightTrack(0), ExactStraightTrack(2));
+    auto t0 = LaySegment(0, {C::yellow, C::red, C::yellow}, 20);
+    LaySegment(1, {C::blue, C::yellow, C::yellow, C::blue}, 20);
+    Ball* shot = ShootBeside(0, t0[0], 0, C::normal, T::eliminate);
+    Step();
+    EXPECT_FALSE(shot->gameObject->activeSelf()) << "consumed without effect";
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"R"}));
+    EXPECT_EQ(Segments(1), (std::vector<std::string>{"B", "B"})) << "track 1 removed at once";
+    EXPECT_EQ(gm->totalScore, 40);
+    EXPECT_EQ(gm->ComboNumber(), 0) << "special hits leave the combo alone";
+    Settle();
+    EXPECT_EQ(Segments(1), (std::vector<std::string>{"BB"}));
+}
+
+TEST_F(MatchRemovalTest, BombBlastSetsOffABubbleWhichSetsOffTheNext) {
+    StartScene();  // balls 0.46 apart: a 0.5 blast reaches the touching neighbours
+    auto balls = LaySegment(0, {C::red, C::green, C::gray, C::gray, C::purple, C::yellow, C::blue},
+                            20, {T::normal, T::normal, T::bubble, T::bubble});
+    PlaceShot(C::normal, T::bomb, balls[1]->transform->position() + Vec3{0, 0.1f, 0});
+    Step();
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"YB"}));
+    EXPECT_EQ(gm->totalScore, 50) << "five balls, each scored once";
+}
+
+TEST_F(MatchRemovalTest, AnEliminateBallInARemovedRunLoadsSlotZero) {
+    StartScene(1, ExactStraightTrack());
+    auto balls = LaySegment(0, {C::green, C::red, C::red, C::blue}, 20,
+                            {T::normal, T::normal, T::eliminate});
+    cannon->shootColor = {C::blue, C::green};
+    cannon->shootType = {T::normal, T::normal};
+    ShootBeside(0, balls[1], 0.05f, C::red);
+    Settle();
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"G", "B"}));
+    EXPECT_EQ(cannon->shootType[0], T::eliminate);
+    EXPECT_EQ(cannon->shootColor[0], C::normal);
+    EXPECT_EQ(cannon->shootType[1], T::normal);
+    EXPECT_EQ(cannon->shootColor[1], C::green);
+}
+
+TEST_F(MatchRemovalTest, TheLastBallsOfAColourLeavingTheBoardRefreshTheCannon) {
+    StartScene(1, ExactStraightTrack());
+    auto balls = LaySegment(0, {C::green, C::red, C::red, C::blue}, 20);
+    cannon->shootColor = {C::red, C::red};
+    cannon->shootType = {T::normal, T::normal};
+    ShootBeside(0, balls[1], 0.05f, C::red);
+    Settle();
+    for (int slot = 0; slot < 2; ++slot)
+        EXPECT_TRUE(cannon->shootColor[slot] == C::green || cannon->shootColor[slot] == C::blue)
+            << slot;
+}
+
+TEST_F(MatchRemovalTest, ABlastOnTrackZeroRemovesANearbyBallOfTrackOneAtOnce) {
+    StartScene(2, DefaultTrack(-4.0f), DefaultTrack(-3.6f));
+    auto t0 = LaySegment(0, {C::red, C::green, C::blue}, 20);
+    LaySegment(1, {C::purple, C::yellow, C::purple}, 20);
+    PlaceShot(C::normal, T::bomb, t0[1]->transform->position() + Vec3{0, -0.1f, 0});
+    Step();
+    EXPECT_TRUE(Segments(0).empty());
+    EXPECT_EQ(Segments(1), (std::vector<std::string>{"P", "P"}));
+    EXPECT_EQ(logic[1]->fallbackList.size(), 1u) << "its seam matches and starts to close";
+}
+
+// A removed ball leaves the pull-back and match lists at once; the seam test of the removal
+// pass starts a new pull-back where the colours still match.
+TEST_F(MatchRemovalTest, ARemovedBallLeavesThePullBackAndMatchLists) {
+    struct Case {
+        const char* what;
+        std::vector<C> front;
+        int blastFront;  // index in the front segment, -1: the rear tail
+        std::vector<std::string> expected;
+        bool pulling;
+    };
+    const Case cases[] = {
+        {"pulled head removed, the next one matches",
+         {C::green, C::green, C::yellow},
+         0,
+         {"RG", "GY"},
+         true},
+        {"pulled head removed, the next one differs", {C::green, C::yellow}, 0, {"RG", "Y"}, false},
+        {"target removed", {C::green, C::yellow}, -1, {"R", "GY"}, false},
+    };
+    for (const Case& c : cases) {
+        ChainFixture::TearDown();
+        ChainFixture::SetUp();
+        StartScene();
+        auto rear = LaySegment(0, {C::red, C::green}, 20);
+        auto front = LaySegment(0, c.front, 40);
+        logic[0]->CheckAdjacentSameColor();
+        ASSERT_EQ(logic[0]->fallbackList, (std::vector<Ball*>{front[0]}));
+        factory[0]->BombEliminateRadius = 0.1f;
+        Ball* victim = c.blastFront < 0 ? rear.back() : front[c.blastFront];
+        gm->BombEliminate(victim->transform->position(), 1);  // as if set off from track 1
+        EXPECT_EQ(Segments(0), c.expected) << c.what;
+        ASSERT_EQ(logic[0]->fallbackList.size(), c.pulling ? 1u : 0u) << c.what;
+        if (c.pulling) {
+            EXPECT_EQ(logic[0]->fallbackList[0], front[1]);
+            EXPECT_EQ(front[1]->FallbackTarget, rear.back());
+        }
+    }
+
+    // Two entries of one run: the second is not tested once the first took it away.
+    ChainFixture::TearDown();
+    ChainFixture::SetUp();
+    StartScene();
+    auto run = LaySegment(0, {C::green, C::red, C::red, C::red, C::blue}, 20);
+    logic[0]->searchDestroyList = {run[1], run[3]};
+    Step();
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"G", "B"}));
+    EXPECT_EQ(gm->ChainNumber(), 1);
+    EXPECT_EQ(gm->totalScore, 30);
+}
+
+}  // namespace
+}  // namespace lp::test
