@@ -2,11 +2,16 @@
 
 #include "core/Engine.h"
 #include "core/Physics.h"
+#include "core/WorldPose.h"
 
 namespace lp {
 
-void Collider::OnAttach() { Engine::Ins().physics().Add(this); }
-void Collider::OnDestroy() { Engine::Ins().physics().Remove(this); }
+void Collider::OnAttach() {
+    Engine::Ins().physics().Add(this);
+}
+void Collider::OnDestroy() {
+    Engine::Ins().physics().Remove(this);
+}
 
 Vec2 Collider::worldCenter() const {
     Vec3 p = transform->TransformPoint({offset.x, offset.y, 0});
@@ -25,28 +30,49 @@ Vec2 Collider::worldHalfSize() const {
 
 namespace {
 // Boxes are treated as axis-aligned in their own rotated frame when tested against circles.
-bool CircleBox(Vec2 c, float r, const Collider& box) {
-    Vec2 bc = box.worldCenter();
-    Vec3 local = RotateZ({c.x - bc.x, c.y - bc.y, 0}, -box.transform->eulerAngles().z);
-    Vec2 h = box.worldHalfSize();
-    float dx = std::max(std::abs(local.x) - h.x, 0.0f);
-    float dy = std::max(std::abs(local.y) - h.y, 0.0f);
+bool CircleBox(Vec2 c, float r, const Collider::WorldShape& box) {
+    // RotateZ by -angle, with the turn's cosine and sine taken once per step
+    float vx = c.x - box.center.x, vy = c.y - box.center.y;
+    Vec2 local{vx * box.unturnCos - vy * box.unturnSin, vx * box.unturnSin + vy * box.unturnCos};
+    float dx = std::max(std::abs(local.x) - box.halfSize.x, 0.0f);
+    float dy = std::max(std::abs(local.y) - box.halfSize.y, 0.0f);
     return dx * dx + dy * dy <= r * r;
 }
 }  // namespace
 
-bool Collider::Overlaps(const Collider& o) const {
-    if (shape == ColliderShape::Circle && o.shape == ColliderShape::Circle) {
-        Vec2 d = worldCenter() - o.worldCenter();
-        float r = worldRadius() + o.worldRadius();
+Collider::WorldShape Collider::worldShape() const {
+    WorldPose pose = WorldPose::Of(*transform);
+    Vec3 c = pose.TransformPoint({offset.x, offset.y, 0});
+    Vec3 s = pose.scale;
+    float unturn = -pose.eulerAngles.z * kDegToRad;
+    WorldShape w{shape,
+                 {c.x, c.y},
+                 radius * std::max(std::abs(s.x), std::abs(s.y)),
+                 {size.x * 0.5f * std::abs(s.x), size.y * 0.5f * std::abs(s.y)},
+                 pose.eulerAngles.z,
+                 1.0f,
+                 0.0f,
+                 0.0f};
+    if (unturn != 0) w.unturnCos = std::cos(unturn), w.unturnSin = std::sin(unturn);
+    w.bound = shape == ColliderShape::Circle ? w.radius : w.halfSize.Length();
+    return w;
+}
+
+bool Collider::Overlaps(const WorldShape& a, const WorldShape& b) {
+    if (a.shape == ColliderShape::Circle && b.shape == ColliderShape::Circle) {
+        Vec2 d = a.center - b.center;
+        float r = a.radius + b.radius;
         return d.x * d.x + d.y * d.y <= r * r;
     }
-    if (shape == ColliderShape::Circle) return CircleBox(worldCenter(), worldRadius(), o);
-    if (o.shape == ColliderShape::Circle) return CircleBox(o.worldCenter(), o.worldRadius(), *this);
+    if (a.shape == ColliderShape::Circle) return CircleBox(a.center, a.radius, b);
+    if (b.shape == ColliderShape::Circle) return CircleBox(b.center, b.radius, a);
     // box against box: compare bounding boxes (boxes here are seldom rotated)
-    Vec2 a = worldCenter(), b = o.worldCenter();
-    Vec2 ha = worldHalfSize(), hb = o.worldHalfSize();
-    return std::abs(a.x - b.x) <= ha.x + hb.x && std::abs(a.y - b.y) <= ha.y + hb.y;
+    return std::abs(a.center.x - b.center.x) <= a.halfSize.x + b.halfSize.x &&
+           std::abs(a.center.y - b.center.y) <= a.halfSize.y + b.halfSize.y;
+}
+
+bool Collider::Overlaps(const Collider& o) const {
+    return Overlaps(worldShape(), o.worldShape());
 }
 
 bool Collider::ContainsPoint(Vec2 p) const {
@@ -55,7 +81,7 @@ bool Collider::ContainsPoint(Vec2 p) const {
         float r = worldRadius();
         return d.x * d.x + d.y * d.y <= r * r;
     }
-    return CircleBox(p, 0.0f, *this);
+    return CircleBox(p, 0.0f, worldShape());
 }
 
 }  // namespace lp

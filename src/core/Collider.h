@@ -25,6 +25,20 @@ public:
     float worldRadius() const;
     Vec2 worldHalfSize() const;
     bool Overlaps(const Collider& other) const;
+
+    /// The collider's shape in world units now; physics takes it once per step per collider
+    /// instead of walking the hierarchy for every pair.
+    struct WorldShape {
+        ColliderShape shape;
+        Vec2 center;
+        float radius;
+        Vec2 halfSize;
+        float angle;                 ///< world z angle, degrees
+        float unturnCos, unturnSin;  ///< of -angle: into the box's own frame
+        float bound;  ///< radius of a circle around the shape: far pairs skip the exact test
+    };
+    WorldShape worldShape() const;
+    static bool Overlaps(const WorldShape& a, const WorldShape& b);
     bool ContainsPoint(Vec2 world) const;
 };
 

@@ -40,13 +40,18 @@ void DrawList::AddQuad(const Texture* texture, const Vec2 c[4], Rect uv, Color c
     float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
     if (!Visible(minX, minY, maxX, maxY)) return;
     Batch& b = BatchFor(texture, blend);
-    int base = static_cast<int>(b.vertices.size());
+    size_t base = b.vertices.size(), at = b.indices.size();
+    b.vertices.resize(base + 4);
+    b.indices.resize(at + 6);
     float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
-    b.vertices.push_back({c[0].x, c[0].y, u0, v1, color});
-    b.vertices.push_back({c[1].x, c[1].y, u1, v1, color});
-    b.vertices.push_back({c[2].x, c[2].y, u1, v0, color});
-    b.vertices.push_back({c[3].x, c[3].y, u0, v0, color});
-    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+    Vertex* v = &b.vertices[base];
+    v[0] = {c[0].x, c[0].y, u0, v1, color};
+    v[1] = {c[1].x, c[1].y, u1, v1, color};
+    v[2] = {c[2].x, c[2].y, u1, v0, color};
+    v[3] = {c[3].x, c[3].y, u0, v0, color};
+    int* idx = &b.indices[at];
+    int k = static_cast<int>(base);
+    idx[0] = k, idx[1] = k + 1, idx[2] = k + 2, idx[3] = k, idx[4] = k + 2, idx[5] = k + 3;
     ++draws_;
 }
 

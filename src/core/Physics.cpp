@@ -6,16 +6,19 @@
 
 namespace lp {
 
-void Physics::Add(Collider* c) { colliders_.push_back(c); }
+void Physics::Add(Collider* c) {
+    colliders_.push_back(c);
+}
 
 void Physics::Remove(Collider* c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     // A removed collider leaves without an exit event: its object is gone.
-    std::vector<Pair> kept;
-    for (auto& p : touching_)
-        if (p.a != c && p.b != c) kept.push_back(p);
-        else touchingKeys_.erase(Key(p.a, p.b));
-    touching_ = std::move(kept);
+    std::erase_if(touching_, [&](const Pair& p) {
+        if (p.a != c && p.b != c) return false;
+        auto it = std::lower_bound(touchingKeys_.begin(), touchingKeys_.end(), p.key);
+        if (it != touchingKeys_.end() && *it == p.key) touchingKeys_.erase(it);
+        return true;
+    });
 }
 
 uint64_t Physics::Key(const Collider* a, const Collider* b) {
@@ -26,18 +29,16 @@ uint64_t Physics::Key(const Collider* a, const Collider* b) {
 }
 
 namespace {
-bool Live(const Collider* c) { return c->enabled && c->gameObject->activeInHierarchy() && !c->gameObject->isDestroyed(); }
-bool Watched(const Collider* a, const Collider* b) {
-    if (a->gameObject == b->gameObject) return false;
-    if (a->isTrigger || b->isTrigger) return true;
-    return a->isBody || b->isBody;
+bool Live(const Collider* c) {
+    return c->enabled && c->gameObject->activeInHierarchy() && !c->gameObject->isDestroyed();
 }
 void Send(Collider* a, Collider* b, int kind) {
     for (Collider* self : {a, b}) {
         Collider* other = self == a ? b : a;
-        const auto& comps = self->gameObject->components();
-        std::vector<Component*> list;
-        for (auto& c : comps) list.push_back(c.get());
+        // a copy, as handlers may add components; reused, as events come by the hundred
+        thread_local std::vector<Component*> list;
+        list.clear();
+        for (auto& c : self->gameObject->components()) list.push_back(c.get());
         for (Component* c : list) {
             if (!c->isActiveAndEnabled()) continue;
             bool trigger = a->isTrigger || b->isTrigger;
@@ -45,42 +46,71 @@ void Send(Collider* a, Collider* b, int kind) {
                 if (kind == 0) c->OnContact(other);
                 continue;
             }
-            if (kind == 0) c->OnTriggerEnter(other);
-            else if (kind == 1) c->OnTriggerStay(other);
-            else c->OnTriggerExit(other);
+            if (kind == 0)
+                c->OnTriggerEnter(other);
+            else if (kind == 1)
+                c->OnTriggerStay(other);
+            else
+                c->OnTriggerExit(other);
         }
     }
 }
+/// False only when the two bounding circles are clearly apart (a little slack for rounding),
+/// so the exact test still decides every pair that might touch.
+inline bool MayOverlap(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+    float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y;
+    float r = (a.bound + b.bound) * 1.0001f + 1e-5f;
+    return dx * dx + dy * dy <= r * r;
+}
+
+bool Contains(const std::vector<uint64_t>& sorted, uint64_t key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
 }  // namespace
 
 void Physics::Step() {
-    std::vector<Collider*> live;
-    live.reserve(colliders_.size());
+    live_.clear();
     for (Collider* c : colliders_)
-        if (Live(c)) live.push_back(c);
-    std::vector<Collider*> triggers;
-    for (Collider* c : live)
-        if (c->isTrigger || c->isBody) triggers.push_back(c);
+        if (Live(c))
+            live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->worldShape()});
 
-    std::vector<Pair> now;
-    std::unordered_set<uint64_t> nowKeys;
-    for (Collider* t : triggers) {
-        for (Collider* o : live) {
-            if (o == t || !Watched(t, o)) continue;
-            // each pair once: when both are watchers, only from the lower pointer
-            if ((o->isTrigger || o->isBody) && o < t) continue;
-            if (!t->Overlaps(*o)) continue;
-            uint64_t k = Key(t, o);
-            if (nowKeys.insert(k).second) now.push_back({t, o});
+    // Every watcher against every live collider. With a watcher on one side a pair is watched
+    // whenever the two sit on different objects; two watchers pair once, from the lower one.
+    now_.clear();
+    for (const Entry& t : live_) {
+        if (!t.watcher) continue;
+        for (const Entry& o : live_) {
+            if (o.object == t.object) continue;
+            if (o.watcher && o.collider < t.collider) continue;
+            if (!MayOverlap(t.shape, o.shape) || !Collider::Overlaps(t.shape, o.shape)) continue;
+            now_.push_back({t.collider, o.collider, Key(t.collider, o.collider)});
         }
     }
-    auto before = touching_;
-    auto beforeKeys = touchingKeys_;
-    touching_ = now;
-    touchingKeys_ = nowKeys;
-    for (auto& p : before)
-        if (!nowKeys.count(Key(p.a, p.b)) && Live(p.a) && Live(p.b)) Send(p.a, p.b, 2);
-    for (auto& p : now) Send(p.a, p.b, beforeKeys.count(Key(p.a, p.b)) ? 1 : 0);
+    // one pair per pair of objects (objects may carry several colliders): the first found
+    order_.resize(now_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](size_t x, size_t y) {
+        return now_[x].key != now_[y].key ? now_[x].key < now_[y].key : x < y;
+    });
+    nowKeys_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (i > 0 && now_[order_[i]].key == now_[order_[i - 1]].key) {
+            now_[order_[i]].a = nullptr;  // a later duplicate
+            continue;
+        }
+        nowKeys_.push_back(now_[order_[i]].key);
+    }
+    std::erase_if(now_, [](const Pair& p) { return p.a == nullptr; });
+
+    // the callbacks below may add or remove colliders: work from this step's own lists
+    before_.swap(touching_);
+    beforeKeys_.swap(touchingKeys_);
+    touching_ = now_;
+    touchingKeys_ = nowKeys_;
+    for (auto& p : before_)
+        if (!Contains(nowKeys_, p.key) && Live(p.a) && Live(p.b)) Send(p.a, p.b, 2);
+    for (auto& p : now_) Send(p.a, p.b, Contains(beforeKeys_, p.key) ? 1 : 0);
 }
 
 Collider* Physics::OverlapPoint(Vec2 world) const {

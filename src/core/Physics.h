@@ -3,14 +3,12 @@
 // against the last step's and enter/stay/exit (or contact) events go to both objects.
 // A plain loop: tens of triggers against hundreds of balls.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
+#include "core/Collider.h"
 #include "core/Math.h"
 
 namespace lp {
-
-class Collider;
 
 class Physics {
 public:
@@ -27,9 +25,22 @@ private:
     struct Pair {
         Collider* a;
         Collider* b;
+        uint64_t key;  ///< Key(a, b)
+    };
+    /// A live collider of this step with what the pair loop reads, kept close together.
+    struct Entry {
+        Collider* collider;
+        const GameObject* object;
+        bool watcher;  ///< trigger or body: it looks for overlaps itself
+        Collider::WorldShape shape;
     };
     std::vector<Pair> touching_;
-    std::unordered_set<uint64_t> touchingKeys_;
+    std::vector<uint64_t> touchingKeys_;  ///< sorted
+    // per-step scratch, kept so a steady scene steps without allocating
+    std::vector<Entry> live_;
+    std::vector<Pair> now_, before_;
+    std::vector<uint64_t> nowKeys_, beforeKeys_;
+    std::vector<size_t> order_;
 };
 
 }  // namespace lp

@@ -223,6 +223,20 @@ void PixelPainter::FillRadialGradient(Texture& tex, Rect area, Vec2 c, float rad
     }
 }
 
+void PixelPainter::FillRect(Texture& tex, Rect r, Color color) {
+    if (!(r.w > 0) || !(r.h > 0)) return;
+    Box b = ClipBox(tex, r.x, r.y, r.x + r.w, r.y + r.h);
+    auto overlap = [](float lo, float hi, int px) {
+        return std::max(0.0f, std::min(hi, px + 1.0f) - std::max(lo, static_cast<float>(px)));
+    };
+    for (int y = b.y0; y < b.y1; ++y) {
+        float cy = overlap(r.y, r.y + r.h, y);
+        uint8_t* row = At(tex, 0, y);
+        for (int x = b.x0; x < b.x1; ++x)
+            Over(row + 4 * x, color, color.a * cy * overlap(r.x, r.x + r.w, x));
+    }
+}
+
 void PixelPainter::FillRoundedRect(Texture& tex, Rect r, float cornerRadius, Color fill,
                                    float borderWidth, Color borderColor) {
     if (r.w <= 0 || r.h <= 0) return;

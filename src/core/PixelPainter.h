@@ -35,6 +35,8 @@ public:
                                    Color outer);
 
     // --- rectangles --------------------------------------------------------------------------
+    /// An axis-aligned rectangle (top-left x, y, size w, h); fractional edges cover partly.
+    static void FillRect(Texture& tex, Rect rect, Color color);
     /// A rounded rectangle (top-left x, y, size w, h); a border of `borderWidth` pixels is
     /// drawn inside its edge in `borderColor`.
     static void FillRoundedRect(Texture& tex, Rect rect, float cornerRadius, Color fill,

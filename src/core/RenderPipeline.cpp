@@ -49,6 +49,10 @@ struct GroupAt {
 // Kept between frames so the pass allocates nothing once the scene is steady.
 struct Scratch {
     std::vector<SortKey> keys;
+    /// Every renderer in last frame's draw order (valid while the registry is unchanged):
+    /// a steady scene is then already sorted and skips the sort.
+    std::vector<Renderer*> order;
+    uint64_t orderVersion = 0;
     std::vector<GroupAt> groups;
     DrawList list;
     RenderPipeline::Stats stats;
@@ -86,21 +90,34 @@ void CollectGroups(std::vector<GroupAt>& out) {
         out.end());
 }
 
-void CollectKeys(std::vector<SortKey>& keys, const std::vector<GroupAt>& groups) {
-    keys.clear();
-    for (Renderer* r : Renderer::All()) {
-        if (!Drawable(r)) continue;
+void CollectKeys(Scratch& s) {
+    if (s.orderVersion != Renderer::RegistryVersion()) {
+        s.order = Renderer::All();
+        s.orderVersion = Renderer::RegistryVersion();
+    }
+    const auto& groups = s.groups;
+    s.keys.clear();
+    size_t hidden = 0;
+    for (Renderer* r : s.order) {
+        if (!Drawable(r)) {
+            s.order[hidden++] = r;  // kept, in order, for the frame they show again
+            continue;
+        }
         const SortingGroup* g = groups.empty() ? nullptr : NearestGroup(r->transform, groups);
         if (g) {
-            keys.push_back({g->sortingLayer, g->sortingOrder, g->creationIndex(), r->sortingLayer,
-                            r->sortingOrder, r->creationIndex(), r});
+            s.keys.push_back({g->sortingLayer, g->sortingOrder, g->creationIndex(), r->sortingLayer,
+                              r->sortingOrder, r->creationIndex(), r});
         } else {
-            keys.push_back({r->sortingLayer, r->sortingOrder, r->creationIndex(), 0, 0,
-                            r->creationIndex(), r});
+            s.keys.push_back({r->sortingLayer, r->sortingOrder, r->creationIndex(), 0, 0,
+                              r->creationIndex(), r});
         }
     }
     // keys are unique (creation ranks are), so a plain sort is already stable
-    std::sort(keys.begin(), keys.end());
+    if (!std::is_sorted(s.keys.begin(), s.keys.end())) std::sort(s.keys.begin(), s.keys.end());
+    // next frame's order: this frame's drawn ones sorted, then the hidden ones
+    s.order.resize(hidden + s.keys.size());
+    std::rotate(s.order.begin(), s.order.begin() + static_cast<long>(hidden), s.order.end());
+    for (size_t i = 0; i < s.keys.size(); ++i) s.order[i] = s.keys[i].renderer;
 }
 
 void DrawWorld(RenderBackend& backend, const Camera& camera) {
@@ -109,7 +126,7 @@ void DrawWorld(RenderBackend& backend, const Camera& camera) {
     s.list.Begin(view.width, view.height);
     if (camera.orthographicSize > 0 && view.height > 0) {
         CollectGroups(s.groups);
-        CollectKeys(s.keys, s.groups);
+        CollectKeys(s);
         for (const SortKey& k : s.keys) k.renderer->Emit(s.list, view);
     } else {
         s.keys.clear();

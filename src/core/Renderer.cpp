@@ -7,7 +7,8 @@ namespace lp {
 
 namespace {
 uint64_t g_nextCreationIndex = 1;
-}
+uint64_t g_registryVersion = 1;
+}  // namespace
 
 std::vector<Renderer*>& Renderer::Registry() {
     static std::vector<Renderer*> all;
@@ -22,8 +23,13 @@ uint64_t Renderer::NextCreationIndex() {
     return g_nextCreationIndex++;
 }
 
+uint64_t Renderer::RegistryVersion() {
+    return g_registryVersion;
+}
+
 Renderer::Renderer() : creationIndex_(NextCreationIndex()), registryIndex_(Registry().size()) {
     Registry().push_back(this);
+    ++g_registryVersion;
 }
 
 Renderer::~Renderer() {
@@ -33,6 +39,7 @@ Renderer::~Renderer() {
     all[registryIndex_] = last;
     last->registryIndex_ = registryIndex_;
     all.pop_back();
+    ++g_registryVersion;
 }
 
 Material& Renderer::InstanceMaterial() {

@@ -39,6 +39,8 @@ public:
     uint64_t creationIndex() const { return creationIndex_; }
     /// Every renderer alive, in no particular order.
     static const std::vector<Renderer*>& All();
+    /// Changes whenever a renderer is created or destroyed.
+    static uint64_t RegistryVersion();
     /// Next creation rank; sorting groups draw from the same counter.
     static uint64_t NextCreationIndex();
 

@@ -29,6 +29,7 @@ WorldPose WorldPose::Of(const Transform& t) {
 
 Vec3 WorldPose::TransformPoint(Vec3 local) const {
     Vec3 scaled{local.x * scale.x, local.y * scale.y, local.z * scale.z};
+    if (eulerAngles.z == 0) return position + scaled;  // what RotateZ gives, without the trig
     return position + RotateZ(scaled, eulerAngles.z);
 }
 

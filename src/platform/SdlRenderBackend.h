@@ -17,7 +17,7 @@ namespace lp {
 
 class SdlRenderBackend : public RenderBackend {
 public:
-    /// The bundled CJK font under the resource folder.
+    /// The bundled CJK font under the resource folder's fonts/.
     static std::string DefaultFontPath();
     /// A resizable window of `width` x `height` (SDL video must be initialised); null and
     /// logged when SDL cannot make one.

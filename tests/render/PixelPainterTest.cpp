@@ -48,6 +48,18 @@ TEST(PixelPainter, ShapesStayInsideTheTextureWhateverTheInput) {
     SUCCEED();
 }
 
+TEST(PixelPainter, RectCoversPartialEdgePixelsByArea) {
+    Texture t(10, 10);
+    PixelPainter::FillRect(t, {2.5f, 2, 4, 3.25f}, kRed);  // x 2.5..6.5, y 2..5.25
+    EXPECT_EQ(t.GetPixel(4, 3), kRed);
+    EXPECT_NEAR(Alpha(t, 2, 3), 0.5f, 0.01f);
+    EXPECT_NEAR(Alpha(t, 6, 3), 0.5f, 0.01f);
+    EXPECT_NEAR(Alpha(t, 4, 5), 0.25f, 0.01f);
+    EXPECT_NEAR(Alpha(t, 2, 5), 0.125f, 0.01f);
+    EXPECT_EQ(Alpha(t, 4, 6), 0.0f);
+    EXPECT_EQ(Alpha(t, 1, 3), 0.0f);
+}
+
 TEST(PixelPainter, RoundedRectHasClearCornersAndAnInnerBorder) {
     Texture t(50, 30);
     PixelPainter::FillRoundedRect(t, {5, 5, 40, 20}, 6, kBlue, 2, kRed);

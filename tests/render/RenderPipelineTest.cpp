@@ -30,6 +30,20 @@ TEST_F(RenderPipelineTest, SortsByLayerThenOrderThenCreation) {
     engine.Find("a")->GetComponent<SpriteRenderer>()->sortingOrder = 6;
     Draw();
     EXPECT_EQ(backend.QuadTextureNames(), (Names{"e", "b", "d", "c", "f", "a"}));
+
+    // hidden for a while, then back in its place; a newcomer sorts in too
+    GameObject* c = engine.Find("c");
+    c->SetActive(false);
+    Draw();
+    EXPECT_EQ(backend.QuadTextureNames(), (Names{"e", "b", "d", "f", "a"}));
+    AddSprite("g", {}, 0, -3);
+    c->SetActive(true);
+    Draw();
+    EXPECT_EQ(backend.QuadTextureNames(), (Names{"e", "b", "d", "g", "c", "f", "a"}));
+    GameObject::Destroy(engine.Find("d"));
+    engine.Tick(0);
+    Draw();
+    EXPECT_EQ(backend.QuadTextureNames(), (Names{"e", "b", "g", "c", "f", "a"}));
 }
 
 // Two balls: a group on each root with a mesh (order 0) and an icon (order 1) below it.
