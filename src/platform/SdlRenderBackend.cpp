@@ -171,7 +171,10 @@ void SdlRenderBackend::EndFrame() {
     if (surface_) {
         SDL_RenderFlush(renderer_);  // the software renderer draws queued commands now
     } else {
-        if (keepFrameCopies_) hasFrameCopy_ = CopyFrame(frameCopy_);
+        if (keepFrameCopies_) {
+            hasFrameCopy_ = CopyFrame(frameCopy_);
+            frameCopyWidth_ = width_, frameCopyHeight_ = height_;
+        }
         SDL_RenderPresent(renderer_);
     }
     if (frame_ % kEvictEvery == 0) EvictUnused();
@@ -208,13 +211,15 @@ bool SdlRenderBackend::CopyFrame(std::vector<uint8_t>& rgba) {
 bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     if (surface_) {
         if (!CopyFrame(rgba)) return false;
-    } else if (hasFrameCopy_) {
-        rgba = frameCopy_;
-    } else {
+        w = width_, h = height_;
+        return true;
+    }
+    if (!hasFrameCopy_) {
         Log::Warning("窗口模式未保留画面, 无法截图");
         return false;
     }
-    w = width_, h = height_;
+    rgba = frameCopy_;
+    w = frameCopyWidth_, h = frameCopyHeight_;
     return true;
 }
 

@@ -77,6 +77,7 @@ private:
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> frameCopy_;
+    int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
     int width_ = 0, height_ = 0;
     uint64_t frame_ = 0;
     bool fullscreen_ = false;

@@ -2,7 +2,10 @@
 // how big things land on screen; roll frames of ball meshes; batching and blend modes.
 #include <cmath>
 
+#include "core/Canvas.h"
+#include "core/Image.h"
 #include "core/MeshRenderer.h"
+#include "core/UiBuilder.h"
 #include "core/SortingGroup.h"
 #include "render/RenderTestScene.h"
 
@@ -282,6 +285,16 @@ TEST_F(RenderPipelineTest, FrameIsClearedToTheCameraBackground) {
     Draw();
     EXPECT_EQ(backend.framesEnded, 3);
     EXPECT_EQ(backend.QuadCount(), 0);
+}
+
+TEST_F(RenderPipelineTest, InterfaceDrawsOverTheWorld) {
+    Canvas* canvas = ui::CreateCanvas("Canvas");
+    Image* image = ui::CreateImage(canvas->transform, "Panel", UiAnchors::Center(), {0, 0}, {100, 100},
+                                   Sprite::FromTexture(MakeTexture("ui")));
+    ASSERT_NE(image, nullptr);
+    AddSprite("world", {}, 100, 1000);  // however high its order, the world is below
+    Draw();
+    EXPECT_EQ(backend.QuadTextureNames(), (Names{"world", "ui"}));
 }
 
 }  // namespace

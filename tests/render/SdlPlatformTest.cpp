@@ -176,3 +176,49 @@ TEST(SdlAudioBackend, WithoutADeviceItIsSilentNotBroken) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+// A window on SDL's dummy video driver: frames are only readable when copies are kept, and a
+// resize reaches the engine's screen size.
+TEST(SdlWindowedBackend, KeepsFrameCopiesOnRequestAndFollowsResizes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlPlatform::Options o;
+    o.width = 120;
+    o.height = 200;
+    o.audio = false;
+    SdlPlatform platform(o);
+    ASSERT_TRUE(platform.ok());
+    SdlRenderBackend& r = *platform.render();
+    EXPECT_FALSE(r.isOffscreen());
+    EXPECT_EQ(Screen::width(), 120);
+    EXPECT_EQ(Screen::height(), 200);
+
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    r.BeginFrame({1, 0, 0, 1});
+    r.EndFrame();
+    EXPECT_FALSE(r.ReadPixels(px, w, h));
+    r.SetKeepFrameCopies(true);
+    r.BeginFrame({1, 0, 0, 1});
+    r.EndFrame();
+    ASSERT_TRUE(r.ReadPixels(px, w, h));
+    EXPECT_EQ(w, 120);
+    EXPECT_EQ(h, 200);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+
+    SDL_SetWindowSize(r.window(), 150, 250);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    platform.HandleEvent(e);
+    EXPECT_EQ(Screen::width(), r.pixelWidth());
+    EXPECT_EQ(Screen::height(), r.pixelHeight());
+    EXPECT_EQ(r.pixelWidth(), 150);
+    Screen::SetSize(540, 960);
+}
+
+}  // namespace
+}  // namespace lp
