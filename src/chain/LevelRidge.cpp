@@ -93,6 +93,7 @@ void LevelRidge::OnTriggerStay(Collider* other) {
     if (!Accepts(ball)) return;
     members_.push_back({ball, ball->lifeId()});
     ApplyEnter(ball);
+    ApplyStay(ball);
 }
 
 void LevelRidge::OnTriggerExit(Collider* other) {

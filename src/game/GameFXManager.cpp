@@ -7,6 +7,7 @@
 #include "core/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Time.h"
 #include "core/Tween.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
@@ -151,7 +152,9 @@ void GameFXManager::EndCaiDaiEff(const std::vector<Vec3>& path, int index) {
 }
 
 Routine GameFXManager::ShowScore100(std::vector<Vec3> path) {
-    const float step = kClosingRibbonSeconds / static_cast<float>(path.size());
+    const double step = kClosingRibbonSeconds / static_cast<double>(path.size());
+    const double start = Time::time();
+    int shown = 0;
     for (const Vec3& point : path) {
         if (GameObject* go = Load(transform, kEndGetScoresPath)) {
             Transform* t = &go->transform;
@@ -162,7 +165,9 @@ Routine GameFXManager::ShowScore100(std::vector<Vec3> path) {
             });
         }
         ++shownScore100PopUps;
-        co_await WaitSeconds(step);
+        // Kept in step with the ribbon: a pop-up that falls due within a frame comes at once.
+        const double due = start + step * ++shown;
+        if (due > Time::time()) co_await WaitSeconds(static_cast<float>(due - Time::time()));
     }
 }
 
@@ -180,12 +185,15 @@ void GameFXManager::ContinuouslyEliminate(int number, int score) {
 }
 
 void GameFXManager::DetailedScore() {
-    if (!scoreQueue.empty() && !isScoreEnQueue) StartRoutine(ShowScoreCor());
+    if (scoreQueue.empty() || isScoreEnQueue) return;
+    // One routine shows the whole queue: raised before its first wait, so pop-ups that come
+    // in meanwhile queue up behind it instead of showing all at once.
+    isScoreEnQueue = true;
+    StartRoutine(ShowScoreCor());
 }
 
 Routine GameFXManager::ShowScoreCor() {
     co_await WaitSeconds(0.2f);
-    isScoreEnQueue = true;
     while (!scoreQueue.empty()) {
         const int score = scoreQueue.front();
         scoreQueue.pop();

@@ -489,6 +489,8 @@ void GameManager::DifficultUpgrade(int score) {
     if (current > 4 || current >= tier) return;
     Data().SetDifficultyEndLess(current + 1);
     const int now = Data().DifficultyEndLess();
+    // The bar and the marks show the tier just reached, not the one before.
+    if (gameUiManager) gameUiManager->UpdateScoreProgress(totalScore);
     // The speed and colour table ends at tier 4; tier 5 keeps tier 4's chains.
     if (now > 4) return;
     ApplySpeeds(CommandMethod::LoadLevelBallsSpeedByEndLess());

@@ -12,6 +12,8 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
+#include "chain/MapConfig.h"
+#include "core/Clock.h"
 #include "core/AutomationDriver.h"
 #include "core/Engine.h"
 #include "core/Input.h"
@@ -40,6 +42,7 @@ protected:
         Screen::SetSize(540, 960);
         KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
         GameData::ResetInstance();
+        GameData::Ins();  // a started process: the first-run set-up is done
         CommandMethod::ResetCaches();
         Random::Seed(20240601);
         Log::SetConsoleLevel(LogLevel::Error);

@@ -1,0 +1,227 @@
+// Ridges (draw orders, shots passing through), hourglasses, the end-hole warning, background
+// sets and the camera size by screen shape.
+#include "chain/Hourglass.h"
+#include "chain/LevelRidge.h"
+#include "core/Camera.h"
+#include "core/Collider.h"
+#include "core/Resources.h"
+#include "foundation/PoolManager.h"
+#include "game/GameSceneCameraAdaptive.h"
+#include "helpers/GameSceneTestEnv.h"
+
+namespace lp::test {
+namespace {
+
+class TrackFeatureTest : public GameSceneTest {};
+
+/// A ridge zone of one kind and a track ball, handled directly.
+class RidgeHandlerTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        Load(1);
+    }
+    static Ball* MakeBall(int order, bool shot = false) {
+        GameObject* go = Resources::Instantiate(BallsFactory::kBallTemplate);
+        auto* ball = go->GetComponent<Ball>();
+        ball->SetBallInit(BallColor::red, BallType::normal, shot);
+        ball->SetSortingOrder(order);
+        return ball;
+    }
+    static LevelRidge* MakeZone(const char* tag) {
+        GameObject* go = Resources::Instantiate(std::string("Prefabs/EffectPrefabs/") + tag);
+        return go ? go->GetComponent<LevelRidge>() : nullptr;
+    }
+};
+
+struct RidgeCase {
+    const char* tag;
+    int order;
+    const char* events;  ///< e enter, s stay, x exit
+    int orderAfter;
+    bool hittableAfter;
+};
+
+TEST_F(RidgeHandlerTest, RaisedZonesDrawAboveAndLoweredZonesLetShotsThrough) {
+    const RidgeCase cases[] = {
+        {"RidgeUp", 5, "e", 206, true},      {"RidgeUp", 5, "ex", 5, true},
+        {"RidgeUp", 5, "ess", 206, true},    {"RidgeUp", 5, "s", 206, true},
+        {"RidgeDown", 5, "e", 5, false},     {"RidgeDown", 5, "ex", 5, true},
+        {"RidgeDown", 210, "s", 10, false},  {"RidgeDown", 210, "ss", 10, false},
+        {"RidgeDown", 150, "sx", 150, true},
+    };
+    for (const auto& c : cases) {
+        LevelRidge* zone = MakeZone(c.tag);
+        ASSERT_NE(zone, nullptr) << c.tag;
+        Ball* ball = MakeBall(c.order);
+        Collider* col = ball->GetComponent<Collider>();
+        for (const char* e = c.events; *e; ++e) {
+            if (*e == 'e') zone->OnTriggerEnter(col);
+            if (*e == 's') zone->OnTriggerStay(col);
+            if (*e == 'x') zone->OnTriggerExit(col);
+        }
+        EXPECT_EQ(ball->SortingOrder(), c.orderAfter) << c.tag << " " << c.order << " " << c.events;
+        EXPECT_EQ(ball->IsCollision, c.hittableAfter) << c.tag << " " << c.order << " " << c.events;
+    }
+}
+
+TEST_F(RidgeHandlerTest, ShotsAndOtherObjectsAreIgnored) {
+    LevelRidge* up = MakeZone("RidgeUp");
+    LevelRidge* down = MakeZone("RidgeDown");
+    Ball* shot = MakeBall(202, true);
+    up->OnTriggerEnter(shot->GetComponent<Collider>());
+    down->OnTriggerEnter(shot->GetComponent<Collider>());
+    EXPECT_EQ(shot->SortingOrder(), 202);
+    EXPECT_TRUE(shot->IsCollision);
+    GameObject* other = GameObject::Create("Other");
+    down->OnTriggerEnter(other->AddComponent<Collider>());  // untagged: nothing happens
+}
+
+TEST_F(RidgeHandlerTest, ACrossingZoneTellsTheLanesApartByHeading) {
+    struct Case {
+        float heading, ridge;
+        bool along;
+    };
+    const Case cases[] = {{-90, -90, true}, {90, -90, true},   {0, -90, false}, {180, -90, false},
+                          {-60, -90, true}, {-30, -90, false}, {270, -90, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelRidge::HeadsAlong(c.heading, c.ridge), c.along)
+            << c.heading << " vs " << c.ridge;
+}
+
+TEST_F(TrackFeatureTest, BallsCrossingTheBridgeOfLevelFiveAreDrawnAboveAndDropBackAfter) {
+    LoadPlaying(5);
+    const Vec3 bridge{0, 3.7f, 0};
+    int raisedSeen = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        engine->Tick(kFrame);
+        for (Ball* b : Balls(0)) {
+            const Vec3 d = b->transform->position() - bridge;
+            const float dist = std::sqrt(d.x * d.x + d.y * d.y);
+            if (dist < 0.3f) {
+                EXPECT_GT(b->SortingOrder(), 200) << "on the bridge";
+                ++raisedSeen;
+            }
+            // Triggers see positions of the last physics step: allow two frames of travel.
+            if (dist > 1.0f)
+                EXPECT_LT(b->SortingOrder(), 200) << "off the bridge at " << b->progress;
+            EXPECT_TRUE(b->IsCollision) << "the upper lane stays hittable";
+        }
+    }
+    EXPECT_GT(raisedSeen, 0);
+}
+
+TEST_F(TrackFeatureTest, AShotPassesThroughBallsUnderALoweredZone) {
+    LoadPlaying(1);
+    Run(1.0f);
+    HoldChains();
+    // A lowered zone over the first visible top-row ball.
+    Ball* target = nullptr;
+    for (Ball* b : Balls(0))
+        if (!Track(0)->OutsideScreen(b->transform)) target = target ? target : b;
+    ASSERT_NE(target, nullptr);
+    GameObject* zone = PoolManager::Ins()->LoadPrefab(&Fx()->gameObject->transform,
+                                                      "Prefabs/EffectPrefabs/RidgeDown");
+    ASSERT_NE(zone, nullptr);
+    zone->transform.SetPosition(target->transform->position());
+    zone->GetComponent<Collider>()->radius = 0.3f;
+    Run(0.05f);
+    ASSERT_FALSE(target->IsCollision);
+    const int before = BallCount(0);
+    const Json shot = ShootAt(target->transform->position(), target->ballColor, 1.0f);
+    ASSERT_TRUE(shot["fired"].get<bool>());
+    EXPECT_EQ(BallCount(0), before) << "nothing was inserted";
+    EXPECT_TRUE(Cannon()->shootBallList.empty()) << "the shot flew on and out";
+
+    zone->transform.SetPosition({10, 10, 0});
+    Run(0.05f);
+    EXPECT_TRUE(target->IsCollision) << "hittable again once out of the zone";
+}
+
+TEST_F(TrackFeatureTest, AnHourglassPausesEveryChainAndAllHourglassesGo) {
+    GameData::Ins()->LevelDataIns.Prop2 = true;
+    Load(6);
+    ASSERT_EQ(Fx()->hourGlass.size(), 2u);
+    GameObject* glass0 = Fx()->hourGlass[0];
+    GameObject* glass1 = Fx()->hourGlass[1];
+    ASSERT_NE(glass0, nullptr);
+    ASSERT_NE(glass1, nullptr);
+    EXPECT_NEAR(glass0->transform.position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(glass0->transform.position().y, 3.7f, 1e-5f);
+    const uint32_t id0 = glass0->id(), id1 = glass1->id();
+    float touched = -1;
+    for (float t = 0; t < 10 && touched < 0; t += kFrame) {
+        engine->Tick(kFrame);
+        if (Gm()->GetMoveStatus() == MoveStatus::Pause) touched = t;
+    }
+    ASSERT_GE(touched, 0) << "the first ball reached an hourglass";
+    EXPECT_GE(Gm()->moveStatusTime[GameManager::kPauseSlot], 6.9f) << "base 2 s + 5 s";
+    Run(0.6f);
+    auto alive = [&](uint32_t id) {
+        for (GameObject* root : engine->Roots())
+            for (Transform* c : root->transform.children())
+                if (c->gameObject->id() == id) return true;
+        return false;
+    };
+    EXPECT_FALSE(alive(id0));
+    EXPECT_FALSE(alive(id1)) << "one touch removes the hourglass of the other track too";
+    EXPECT_EQ(Gm()->GetMoveStatus(), MoveStatus::Pause);
+}
+
+TEST_F(TrackFeatureTest, HourglassSpritesAndBackgroundSetsFollowTheMap) {
+    const std::pair<int, int> cases[] = {{1, 0},  {15, 0}, {16, 1}, {30, 1},
+                                         {31, 2}, {60, 3}, {61, 4}, {75, 4}};
+    for (auto [level, set] : cases) {
+        EXPECT_EQ(Hourglass::SpriteIndexOfLevel(level), set) << level;
+        EXPECT_EQ(GameFXManager::BGFXSetOfLevel(level), set) << level;
+    }
+}
+
+TEST_F(TrackFeatureTest, TheLevelLoadsItsBackgroundSetAndRidges) {
+    Load(5);
+    bool ridge = false, set0 = false;
+    for (Transform* c : Fx()->transform->children()) {
+        ridge = ridge || c->gameObject->name == "Ridge";
+        set0 = set0 || c->gameObject->name == "BG_FX_0";
+    }
+    EXPECT_TRUE(ridge);
+    EXPECT_TRUE(set0);
+}
+
+TEST_F(TrackFeatureTest, TheEndWarningShowsAtTheEndHoleAndHidesAgain) {
+    LoadPlaying(1);
+    Fx()->HideEndCaveat(0);  // never shown: nothing happens
+    EXPECT_EQ(Fx()->endCaveatObj[0], nullptr);
+    Fx()->ShowEndCaveat(0);
+    GameObject* warning = Fx()->endCaveatObj[0];
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->transform.position(), Track(0)->mapConfig->GetEndCaveatPos());
+    EXPECT_FLOAT_EQ(warning->transform.localScale.x, 0.5f);
+    Fx()->HideEndCaveat(0);
+    Run(0.1f);
+    Fx()->HideEndCaveat(0);  // asked again every frame: the shrink goes on
+    Run(0.15f);
+    EXPECT_FALSE(warning->activeSelf());
+    Fx()->ShowEndCaveat(0);
+    Run(0.25f);
+    EXPECT_TRUE(warning->activeSelf());
+    EXPECT_NEAR(warning->transform.localScale.x, 0.5f, 1e-4f);
+}
+
+TEST_F(TrackFeatureTest, TheCameraSizeFollowsTheScreenShape) {
+    const struct {
+        int w, h;
+        float size;
+    } cases[] = {{1080, 2340, 6.2f}, {1536, 2048, 4.6f}, {1080, 1920, 5.6f}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        CommandMethod::ResetCaches();
+        Load(1);
+        EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, c.size) << c.w << "x" << c.h;
+    }
+    Screen::SetSize(540, 960);
+    CommandMethod::ResetCaches();
+}
+
+}  // namespace
+}  // namespace lp::test
