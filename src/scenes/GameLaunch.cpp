@@ -17,6 +17,13 @@ constexpr std::array<int, 5> kEndLessLevels{10, 22, 44, 60, 66};
 }  // namespace
 
 bool LaunchGame(const std::string& mode, int level) {
+    if (!SelectGame(mode, level)) return false;
+    RegisterGameScene();
+    Engine::Ins().scenes().LoadSceneNow(kGameSceneName);
+    return true;
+}
+
+bool SelectGame(const std::string& mode, int level) {
     GameData& data = *GameData::Ins();
     LevelData& selection = data.LevelDataIns;
     if (mode == "level") {
@@ -39,8 +46,6 @@ bool LaunchGame(const std::string& mode, int level) {
     }
     // Started straight away: no pre-game prop was chosen.
     selection.Prop1 = selection.Prop2 = selection.Prop3 = false;
-    RegisterGameScene();
-    Engine::Ins().scenes().LoadSceneNow(kGameSceneName);
     return true;
 }
 

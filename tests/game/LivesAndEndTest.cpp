@@ -155,7 +155,9 @@ TEST_F(LivesAndEndTest, CalculateScoreGivesStarsGoldAndOpensTheNextLevel) {
         EXPECT_EQ(Gm()->totalGold, c.gold) << c.name;
         EXPECT_EQ(PlayerAssets::UserGlodCount(), 1000 + c.gold) << c.name << ": paid at once";
         EXPECT_EQ(Stored(0), c.storedAfter) << c.name;
-        if (c.storedStars == -1) EXPECT_EQ(Stored(1), -1) << c.name << ": the next level opens";
+        if (c.storedStars == -1) {
+            EXPECT_EQ(Stored(1), -1) << c.name << ": the next level opens";
+        }
         EXPECT_EQ(GameData::Ins()->GameStatusCallBackPara, 1);
         EXPECT_EQ(Ui()->openedPanel, "") << "the result waits 1.8 s";
         Run(1.9f);

@@ -103,8 +103,9 @@ TEST_F(TrackFeatureTest, BallsCrossingTheBridgeOfLevelFiveAreDrawnAboveAndDropBa
                 ++raisedSeen;
             }
             // Triggers see positions of the last physics step: allow two frames of travel.
-            if (dist > 1.0f)
+            if (dist > 1.0f) {
                 EXPECT_LT(b->SortingOrder(), 200) << "off the bridge at " << b->progress;
+            }
             EXPECT_TRUE(b->IsCollision) << "the upper lane stays hittable";
         }
     }
