@@ -445,7 +445,11 @@ bool GameLogicManager::CheckTriggerFloatBall(Ball* shootBall) {
     std::vector<BallFloat*>& floats = factoryManager->FloatBallsList;
     for (int i = static_cast<int>(floats.size()) - 1; i >= 0; --i) {
         BallFloat* f = floats[i];
-        if (!shootBall->IsCross(f->transform->position(), kFloatPickupRadius)) continue;
+        // Pickups float at their own depth in front of the track (z -5.3): a shot collects one
+        // it passes over, so the reach is measured at the shot's depth.
+        Vec3 pickup = f->transform->position();
+        pickup.z = shootBall->transform->position().z;
+        if (!shootBall->IsCross(pickup, kFloatPickupRadius)) continue;
         const BallType type = f->ballType;
         ballsCannon->ChangeCannonBall(shootBall, type);
         PlaySpecialAudio(type);

@@ -2,6 +2,7 @@
 // a hidden head at the start hole, and the insertion opens a gap of exactly one ball.
 #include <gtest/gtest.h>
 
+#include "chain/BallFloat.h"
 #include "helpers/ChainFixture.h"
 
 namespace lp::test {
@@ -92,6 +93,23 @@ TEST_F(InsertionTest, NewestShotIsTestedFirst) {
     EXPECT_EQ(logic[0]->insertBall, older) << "the older shot went in last";
     EXPECT_TRUE(cannon->shootBallList.empty()) << "both hit in the same step";
     EXPECT_EQ(Segments(0), (std::vector<std::string>{"RPGYB"}));
+}
+
+TEST_F(InsertionTest, AShotOverAPickupCollectsItForTheCannon) {
+    LaySegment(0, {C::red, C::green}, 30);
+    factory[0]->CreateFloatBall(20);
+    ASSERT_EQ(factory[0]->FloatBallsList.size(), 1u);
+    BallFloat* pickup = factory[0]->FloatBallsList[0];
+    const BallType type = pickup->ballType;
+    const Vec3 at = pickup->transform->position();
+    Ball* shot = PlaceShot(C::yellow, BallType::normal, {at.x + 0.9f, at.y, 0});
+    Step();
+    EXPECT_TRUE(factory[0]->FloatBallsList.empty());
+    EXPECT_FALSE(pickup->gameObject->activeSelf());
+    EXPECT_TRUE(cannon->shootBallList.empty());
+    EXPECT_FALSE(shot->gameObject->activeSelf()) << "the shot is dropped";
+    EXPECT_EQ(cannon->shootType[0], type);
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"RG"}));
 }
 
 }  // namespace
