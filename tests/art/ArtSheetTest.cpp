@@ -22,28 +22,56 @@ const char* SheetDir() {
 TEST(ArtSheet, WritesBallsIconsAndInterface) {
     if (!SheetDir()) GTEST_SKIP() << "set LONGPO_ART_SHEET_DIR to write the sheets";
     RegisterGameArt();
-    std::vector<MaterialPtr> keep;
-    testing::ContactSheet balls(16, 96);
-    auto addMaterial = [&](const std::string& path) {
+    std::vector<MaterialPtr> materials;
+    std::vector<SpritePtr> sprites;
+    std::vector<TexturePtr> textures;
+    testing::ContactSheet sheet(16, 112);
+    auto addMaterial = [&](const std::string& path, int frames) {
         auto m = Resources::LoadMaterial(path);
         ASSERT_TRUE(m) << path;
-        keep.push_back(m);
-        for (auto& f : m->rollFrames) balls.Add(*f);
+        materials.push_back(m);
+        for (int i = 0; i < frames && i < static_cast<int>(m->rollFrames.size()); ++i)
+            sheet.Add(*m->rollFrames[i * m->rollFrames.size() / frames]);
     };
-    for (int c = 0; c < 6; ++c) addMaterial(ArtPaths::BallMaterial(c));
-    for (int c = 0; c < 6; ++c) addMaterial(ArtPaths::CannonBallMaterial(c));
-    addMaterial(ArtPaths::CannonBallMaterial("colours"));
-    addMaterial(ArtPaths::BallMaterial("bomb"));
-    std::vector<SpritePtr> sprites;
-    for (int t : ArtPaths::kIconTypes)
-        sprites.push_back(Resources::LoadSprite(ArtPaths::BallPropSprite(t)));
-    for (int c = -1; c < 6; ++c) sprites.push_back(Resources::LoadSprite(ArtPaths::BallTail(c)));
-    for (auto& s : sprites) {
-        ASSERT_TRUE(s);
-        balls.Add(*s->texture);
+    auto addSprite = [&](const std::string& path) {
+        auto s = Resources::LoadSprite(path);
+        ASSERT_TRUE(s) << path;
+        sprites.push_back(s);
+        sheet.Add(*s->texture);
+    };
+    // one turn of a ball, then the first frame of every ball look
+    addMaterial(ArtPaths::BallMaterial(0), 16);
+    for (int c = 0; c < 6; ++c) addMaterial(ArtPaths::BallMaterial(c), 1);
+    for (int c = 0; c < 6; ++c) addMaterial(ArtPaths::CannonBallMaterial(c), 1);
+    addMaterial(ArtPaths::CannonBallMaterial("colours"), 1);
+    addMaterial(ArtPaths::BallMaterial("colours"), 1);
+    addMaterial(ArtPaths::BallMaterial("bomb"), 1);
+    for (int t : ArtPaths::kIconTypes) addSprite(ArtPaths::BallPropSprite(t));
+    for (int c = -1; c < 6; ++c) addSprite(ArtPaths::BallTail(c));
+    for (const char* p :
+         {ArtPaths::kShootBomb,     ArtPaths::kShootEliminate, ArtPaths::kBallShadow,
+          ArtPaths::kFloatHalo,     ArtPaths::kCannon,         ArtPaths::kCannonBase,
+          ArtPaths::kAimDot,        ArtPaths::kEndCaveat,      ArtPaths::kParticleGlow,
+          ArtPaths::kParticleSpark, ArtPaths::kParticleRing,   ArtPaths::kParticleShard,
+          ArtPaths::kParticleSmoke, ArtPaths::kParticleRibbon, ArtPaths::kMeteor,
+          ArtPaths::kChainLabel,    ArtPaths::kComboLabel,     ArtPaths::kPlus100,
+          ArtPaths::kPlus10,        ArtPaths::kPopupGlow})
+        addSprite(p);
+    for (int d = 0; d < 10; ++d) addSprite(ArtPaths::Digit(d));
+    for (int m = 0; m < 5; ++m) addSprite(ArtPaths::Hourglass(m));
+    for (int m = 0; m < 5; ++m) addSprite(ArtPaths::Bridge(m));
+    for (const char* p : {ArtPaths::kRewardVideo, ArtPaths::kRewardShare,
+                          ArtPaths::kRewardVideoAgain, ArtPaths::kRewardShareAgain}) {
+        textures.push_back(Resources::LoadTexture(p));
+        ASSERT_TRUE(textures.back()) << p;
+        sheet.Add(*textures.back());
     }
-    Texture sheet = balls.Compose(Color::Rgb(70, 80, 90));
-    EXPECT_TRUE(testing::WritePng(sheet, std::string(SheetDir()) + "/art-balls.png"));
+    for (const char* n : ArtPaths::kUiSliced) addSprite(ArtPaths::Ui(n));
+    for (const char* n : ArtPaths::kUiIcons) addSprite(ArtPaths::Ui(n));
+    addSprite(ArtPaths::kLobbyBackground);
+    for (int m = 0; m < 5; ++m) addSprite(ArtPaths::MapPage(m));
+    Texture composed = sheet.Compose(Color::Rgb(70, 80, 90));
+    EXPECT_TRUE(testing::WritePng(composed, std::string(SheetDir()) + "/art-sheet.png"));
 }
 
 TEST(ArtSheet, WritesLevelBackgrounds) {

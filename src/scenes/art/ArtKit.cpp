@@ -71,14 +71,6 @@ void ArtKit::ToHsv(Color c, float& h, float& s, float& v) {
     if (h < 0) h += 360;
 }
 
-Color ArtKit::Mix(Color a, Color b, float t) {
-    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
-
-Color ArtKit::Scale(Color c, float f) {
-    return {Clamp01(c.r * f), Clamp01(c.g * f), Clamp01(c.b * f), c.a};
-}
-
 TexturePtr ArtKit::NewTexture(int w, int h, const std::string& name) {
     auto tex = std::make_shared<Texture>(w, h);
     tex->name = name;

@@ -16,9 +16,14 @@ public:
     static Color Hsv(float hueDeg, float sat, float val, float alpha = 1.0f);
     /// Hue (degrees), saturation and value of a colour.
     static void ToHsv(Color c, float& hueDeg, float& sat, float& val);
-    static Color Mix(Color a, Color b, float t);
+    static Color Mix(Color a, Color b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                a.a + (b.a - a.a) * t};
+    }
     /// Multiplies the channels by `f` (darker below 1, brighter above).
-    static Color Scale(Color c, float f);
+    static Color Scale(Color c, float f) {
+        return {Clamp01(c.r * f), Clamp01(c.g * f), Clamp01(c.b * f), c.a};
+    }
     static Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
     // --- textures and sprites ----------------------------------------------------------------

@@ -72,6 +72,63 @@ std::vector<float> DistanceField(const std::vector<std::vector<Vec2>>& tracks, i
     return d2;
 }
 
+/// Drops points that lie within `tolerance` pixels of the line through their neighbours: the
+/// straight runs of a track collapse to single segments, its curves keep their points.
+std::vector<Vec2> Simplify(const std::vector<Vec2>& pts, float tolerance) {
+    if (pts.size() < 3) return pts;
+    std::vector<Vec2> out{pts[0]};
+    size_t anchor = 0;
+    for (size_t end = 2; end < pts.size(); ++end) {
+        Vec2 a = pts[anchor], b = pts[end];
+        float vx = b.x - a.x, vy = b.y - a.y, len = std::sqrt(vx * vx + vy * vy);
+        bool fits = len > 0;
+        for (size_t k = anchor + 1; fits && k < end; ++k) {
+            float off = std::abs((pts[k].x - a.x) * vy - (pts[k].y - a.y) * vx) / len;
+            float along = ((pts[k].x - a.x) * vx + (pts[k].y - a.y) * vy) / len;
+            fits = off <= tolerance && along >= 0 && along <= len;
+        }
+        if (!fits) {
+            anchor = end - 1;
+            out.push_back(pts[anchor]);
+        }
+    }
+    out.push_back(pts.back());
+    return out;
+}
+
+/// Doubles a picture's size with bilinear filtering (samples at a quarter and three quarters
+/// between source pixels, so the weights are 1:3), in integers.
+void Upscale2x(const Texture& src, Texture& dst) {
+    const int sw = src.width(), sh = src.height(), dw = dst.width();
+    const auto& sp = src.pixels();
+    auto& dp = dst.pixels();
+    // each source row widened to the target width, times 4
+    std::vector<uint16_t> wide(static_cast<size_t>(sh) * dw * 4);
+    for (int y = 0; y < sh; ++y) {
+        const uint8_t* row = &sp[static_cast<size_t>(y) * sw * 4];
+        uint16_t* out = &wide[static_cast<size_t>(y) * dw * 4];
+        for (int i = 0; i < sw; ++i) {
+            const uint8_t* left = row + std::max(i - 1, 0) * 4;
+            const uint8_t* mid = row + i * 4;
+            const uint8_t* right = row + std::min(i + 1, sw - 1) * 4;
+            uint16_t* o = out + i * 8;
+            for (int ch = 0; ch < 4; ++ch) {
+                o[ch] = static_cast<uint16_t>(3 * mid[ch] + left[ch]);
+                o[4 + ch] = static_cast<uint16_t>(3 * mid[ch] + right[ch]);
+            }
+        }
+    }
+    for (int y = 0; y < dst.height(); ++y) {
+        int i = y / 2;
+        int near = std::min(i, sh - 1);
+        int far = (y % 2 == 0) ? std::max(i - 1, 0) : std::min(i + 1, sh - 1);
+        const uint16_t* a = &wide[static_cast<size_t>(near) * dw * 4];
+        const uint16_t* b = &wide[static_cast<size_t>(far) * dw * 4];
+        uint8_t* o = &dp[static_cast<size_t>(y) * dw * 4];
+        for (int k = 0; k < dw * 4; ++k) o[k] = static_cast<uint8_t>((3 * a[k] + b[k] + 8) / 16);
+    }
+}
+
 inline uint8_t ToByte(float v) {
     return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f);
 }
@@ -236,14 +293,18 @@ TexturePtr BackgroundArt::Paint(int theme, const std::vector<std::vector<Vec3>>&
     auto tex = ArtKit::NewTexture(w, h, "background");
     const float ppu = w / kWorldRect.w;
     const auto pal = TerrainArt::Groove(theme);
-    TerrainArt::PaintGround(theme, *tex, ppu, seed);
+    // the ground is soft: paint it at half size and enlarge it; grooves and holes stay sharp
+    Texture ground(std::max(1, w / 2), std::max(1, h / 2));
+    TerrainArt::PaintGround(theme, ground, ppu * ground.width() / w, seed);
+    Vignette(ground);
+    Upscale2x(ground, *tex);
 
     std::vector<std::vector<Vec2>> lines;
     for (const auto& t : tracks) {
         std::vector<Vec2> px;
         px.reserve(t.size());
         for (const Vec3& p : t) px.push_back(ToPixel({p.x, p.y}, w, h));
-        lines.push_back(std::move(px));
+        lines.push_back(Simplify(px, 0.3f));
     }
     const float reach = (kGrooveHalfWidth + 0.24f) * ppu;
     std::vector<float> dist = DistanceField(lines, w, h, reach);
@@ -254,8 +315,13 @@ TexturePtr BackgroundArt::Paint(int theme, const std::vector<std::vector<Vec3>>&
     Vec2 cannonPx;
     if (cannon) {
         cannonPx = ToPixel(*cannon, w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+        const int reachPx = static_cast<int>(2.0f * ppu);
+        const int y0 = std::max(0, static_cast<int>(cannonPx.y) - reachPx);
+        const int y1 = std::min(h, static_cast<int>(cannonPx.y) + reachPx);
+        const int x0 = std::max(0, static_cast<int>(cannonPx.x) - reachPx);
+        const int x1 = std::min(w, static_cast<int>(cannonPx.x) + reachPx);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
                 float dx = x + 0.5f - cannonPx.x, dy = y + 0.5f - cannonPx.y;
                 float& r = room[static_cast<size_t>(y) * w + x];
                 r = std::min(r, std::sqrt(dx * dx + dy * dy) - 0.5f * ppu);
@@ -268,7 +334,6 @@ TexturePtr BackgroundArt::Paint(int theme, const std::vector<std::vector<Vec3>>&
         DrawHole(*tex, l.front(), ppu, pal, false);
         DrawHole(*tex, l.back(), ppu, pal, true);
     }
-    Vignette(*tex);
     tex->smooth = true;
     tex->Touch();
     return tex;

@@ -1,7 +1,7 @@
 #include "scenes/art/TerrainArt.h"
 
 #include <cmath>
-#include <functional>
+#include <algorithm>
 
 #include "core/PixelPainter.h"
 #include "scenes/art/ArtKit.h"
@@ -22,28 +22,50 @@ struct Cell {
     int cx = 0, cy = 0;          ///< the nearest feature's cell
 };
 
-/// Cellular noise on a square grid of unit cells, each with one jittered feature point.
-Cell Voronoi(float x, float y, float jitter, uint32_t seed) {
-    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    Cell c;
-    for (int oy = -1; oy <= 1; ++oy)
-        for (int ox = -1; ox <= 1; ++ox) {
-            int gx = ix + ox, gy = iy + oy;
-            float fx = gx + 0.5f + (TerrainArt::Hash01(gx, gy, seed) - 0.5f) * jitter;
-            float fy = gy + 0.5f + (TerrainArt::Hash01(gx, gy, seed ^ 0x5bd1e995u) - 0.5f) * jitter;
-            float dx = x - fx, dy = y - fy;
-            float d = std::sqrt(dx * dx + dy * dy);
-            if (d < c.f1) {
-                c.f2 = c.f1;
-                c.f1 = d;
-                c.dx = dx, c.dy = dy;
-                c.cx = gx, c.cy = gy;
-            } else if (d < c.f2) {
-                c.f2 = d;
+/// Cellular noise on a square grid of unit cells, each with one jittered feature point. The
+/// feature points of the picture's cells are worked out once.
+class CellGrid {
+public:
+    CellGrid(float widthCells, float heightCells, float jitter, uint32_t seed)
+        : cols_(static_cast<int>(widthCells) + 5), rows_(static_cast<int>(heightCells) + 5) {
+        points_.resize(static_cast<size_t>(cols_) * rows_);
+        for (int y = 0; y < rows_; ++y)
+            for (int x = 0; x < cols_; ++x) {
+                int gx = x - 2, gy = y - 2;
+                points_[static_cast<size_t>(y) * cols_ + x] = {
+                    gx + 0.5f + (TerrainArt::Hash01(gx, gy, seed) - 0.5f) * jitter,
+                    gy + 0.5f + (TerrainArt::Hash01(gx, gy, seed ^ 0x5bd1e995u) - 0.5f) * jitter};
             }
-        }
-    return c;
-}
+    }
+
+    Cell At(float x, float y) const {
+        int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+        Cell c;
+        float b1 = 1e18f, b2 = 1e18f;
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) {
+                int gx = std::clamp(ix + ox + 2, 0, cols_ - 1),
+                    gy = std::clamp(iy + oy + 2, 0, rows_ - 1);
+                Vec2 f = points_[static_cast<size_t>(gy) * cols_ + gx];
+                float dx = x - f.x, dy = y - f.y, d2 = dx * dx + dy * dy;
+                if (d2 < b1) {
+                    b2 = b1;
+                    b1 = d2;
+                    c.dx = dx, c.dy = dy;
+                    c.cx = gx, c.cy = gy;
+                } else if (d2 < b2) {
+                    b2 = d2;
+                }
+            }
+        c.f1 = std::sqrt(b1);
+        c.f2 = std::sqrt(b2);
+        return c;
+    }
+
+private:
+    int cols_, rows_;
+    std::vector<Vec2> points_;
+};
 
 /// Light falls from the upper left; in picture coordinates (y down).
 constexpr float kLightX = -0.6f, kLightY = -0.8f;
@@ -54,7 +76,8 @@ inline Color Tone(Color c, float f) {
 
 /// Calls `shade(x, y, wx, wy)` for every pixel and stores the opaque colour it returns;
 /// (wx, wy) are in play-field units from the picture's top-left, y down.
-void Fill(Texture& tex, float ppu, const std::function<Color(int, int, float, float)>& shade) {
+template <class Shade>
+void Fill(Texture& tex, float ppu, const Shade& shade) {
     auto& px = tex.pixels();
     const float inv = 1.0f / ppu;
     for (int y = 0; y < tex.height(); ++y)
@@ -81,8 +104,9 @@ void GroundRuins(Texture& t, float ppu, uint32_t seed) {
     NoiseField big(t.width(), t.height(), 3.0f * ppu, 3, seed);
     NoiseField moss(t.width(), t.height(), 1.4f * ppu, 3, seed + 11);
     const float cell = 0.95f;
+    CellGrid grid(t.width() / ppu / cell, t.height() / ppu / cell, 0.85f, seed);
     Fill(t, ppu, [&](int x, int y, float wx, float wy) {
-        Cell v = Voronoi(wx / cell, wy / cell, 0.85f, seed);
+        Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
         float n = big.At(x, y), m = moss.At(x, y);
         float tone = 0.86f + 0.26f * TerrainArt::Hash01(v.cx, v.cy, seed + 3);
@@ -129,8 +153,9 @@ void GroundIce(Texture& t, float ppu, uint32_t seed) {
     NoiseField big(t.width(), t.height(), 3.5f * ppu, 3, seed);
     NoiseField snow(t.width(), t.height(), 1.8f * ppu, 3, seed + 9);
     const float cell = 1.3f;
+    CellGrid grid(t.width() / ppu / cell, t.height() / ppu / cell, 0.9f, seed);
     Fill(t, ppu, [&](int x, int y, float wx, float wy) {
-        Cell v = Voronoi(wx / cell, wy / cell, 0.9f, seed);
+        Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
         float tone = 0.93f + 0.1f * TerrainArt::Hash01(v.cx, v.cy, seed + 1);
         Color c = ArtKit::Mix(Color::Rgb(204, 232, 250), Color::Rgb(150, 196, 232), big.At(x, y));
@@ -149,8 +174,9 @@ void GroundLava(Texture& t, float ppu, uint32_t seed) {
     NoiseField river(t.width(), t.height(), 5.0f * ppu, 3, seed + 3);
     NoiseField grit(t.width(), t.height(), 0.4f * ppu, 2, seed + 4, 2);
     const float cell = 0.9f;
+    CellGrid grid(t.width() / ppu / cell, t.height() / ppu / cell, 0.85f, seed);
     Fill(t, ppu, [&](int x, int y, float wx, float wy) {
-        Cell v = Voronoi(wx / cell, wy / cell, 0.85f, seed);
+        Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
         float tone = 0.8f + 0.4f * TerrainArt::Hash01(v.cx, v.cy, seed + 2);
         Color c = Tone(Color::Rgb(66, 54, 56),
@@ -159,11 +185,16 @@ void GroundLava(Texture& t, float ppu, uint32_t seed) {
         float seam = std::pow(1 - SmoothStep(0.0f, 0.07f, edge), 2.0f) * hot;
         c = ArtKit::Mix(c, Color::Rgb(255, 100, 20), seam);
         c = ArtKit::Mix(c, Color::Rgb(255, 220, 100), (1 - SmoothStep(0.0f, 0.018f, edge)) * hot);
-        float r = std::abs(river.At(x, y) - 0.5f);
-        c = Tone(c, 0.6f + 0.4f * SmoothStep(0.03f, 0.08f, r));  // scorched banks
-        float flow = 1 - SmoothStep(0.018f, 0.034f, r);
-        Color lava = ArtKit::Mix(Color::Rgb(255, 200, 70), Color::Rgb(230, 80, 10),
-                                 SmoothStep(0.0f, 0.03f, r));
+        // rivers along the noise's middle contour, of an even width: the distance to the
+        // contour is the offset over the slope
+        float gx = river.At(x + 1, y) - river.At(x - 1, y),
+              gy = river.At(x, y + 1) - river.At(x, y - 1);
+        float slope = std::max(std::sqrt(gx * gx + gy * gy) * 0.5f * ppu, 0.05f);
+        float r = std::abs(river.At(x, y) - 0.5f) / slope;       // play-field units
+        c = Tone(c, 0.6f + 0.4f * SmoothStep(0.08f, 0.22f, r));  // scorched banks
+        float flow = 1 - SmoothStep(0.05f, 0.09f, r);
+        Color lava = ArtKit::Mix(Color::Rgb(255, 210, 80), Color::Rgb(230, 80, 10),
+                                 SmoothStep(0.0f, 0.08f, r));
         return ArtKit::Mix(c, lava, flow);
     });
 }
