@@ -45,10 +45,12 @@ Surface SurfaceAt(BallArt::Kind kind, Color base, V3 b, float aa) {
     // three spots a third of a turn apart, carried round by the roll; with the band (half a
     // turn) the picture repeats only after a whole turn, so every frame is different
     float spot = 0;
+    // directions of the spots in the y-z plane: 30, 150 and 270 degrees from +z
+    static constexpr float kSpotSin[3] = {0.5f, 0.5f, -1.0f};
+    static constexpr float kSpotCos[3] = {0.8660254f, -0.8660254f, 0.0f};
     for (int k = 0; k < 3; ++k) {
-        float a = (30.0f + 120.0f * k) * kDegToRad;
-        float d = b.y * std::sin(a) + b.z * std::cos(a);
-        spot = std::max(spot, SmoothStep(0.93f - aa, 0.93f + aa, d));
+        float d = b.y * kSpotSin[k] + b.z * kSpotCos[k];
+        if (d > 0.9f) spot = std::max(spot, SmoothStep(0.93f - aa, 0.93f + aa, d));
     }
     Surface s;
     Color body = base, bandColour, spotColour;
@@ -115,7 +117,10 @@ TexturePtr ShadeFrame(BallArt::Kind kind, int colour, bool cannon, int frame) {
             float light = 0.32f + 0.78f * diff + 0.22f * bounce;
             float rim = 0.72f + 0.28f * std::sqrt(nrm.z);
             float nh = std::max(0.0f, Dot(nrm, kHalf));
-            float spec = std::pow(nh, 70.0f) * 0.95f + std::pow(nh, 9.0f) * 0.14f;
+            // nh^70 and nh^9 by squaring: the sharp and the broad highlight
+            float n2 = nh * nh, n4 = n2 * n2, n8 = n4 * n4, n16 = n8 * n8, n32 = n16 * n16;
+            float n64 = n32 * n32;
+            float spec = n64 * n4 * n2 * 0.95f + n8 * nh * 0.14f;
             float shade = light * rim;
             Color o{s.albedo.r * Lerp(shade, 1.0f, s.glow) + spec,
                     s.albedo.g * Lerp(shade, 1.0f, s.glow) + spec,
