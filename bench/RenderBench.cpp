@@ -1,7 +1,7 @@
 // One headless frame of a busy play field: 600 moving sprites with colliders and 30 trigger
-// volumes, ticked without a backend and then drawn by the pipeline into the recording
-// backend. The second case has ball-like objects: a sorting group on each root, a rolling
-// mesh and an icon below it.
+// volumes the size of track bridges and hourglasses, ticked without a backend and then drawn by the
+// pipeline into the recording backend. The second case has ball-like objects: a sorting group on
+// each root, a rolling mesh and an icon below it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,15 +21,27 @@
 namespace lp {
 namespace {
 
-/// Circles around its start point, as balls sweep along a track.
+/// Slides to and fro along a short stretch, as balls are carried along a track: a lookup
+/// and a little arithmetic per frame, the heading kept between turns.
 struct Mover : Component {
     Vec3 center;
     float phase = 0;
+    float speed = 0.9f;
     void Update() override {
-        phase += Time::deltaTime() * 1.5f;
-        transform->localPosition = center + Vec3{std::cos(phase) * 0.3f, std::sin(phase) * 0.3f, 0};
-        transform->localEulerAngles.z = phase * 57.0f;
+        phase += Time::deltaTime() * speed;
+        if (phase > 0.3f || phase < -0.3f) {
+            speed = -speed;
+            transform->localEulerAngles.z = speed > 0 ? -90.0f : 90.0f;
+        }
+        transform->localPosition = center + Vec3{phase, 0, 0};
     }
+};
+
+/// Counts what a trigger volume hears, to show how busy the physics step is.
+struct TriggerCount : Component {
+    static inline long events = 0;
+    void OnTriggerEnter(Collider*) override { ++events; }
+    void OnTriggerStay(Collider*) override { ++events; }
 };
 
 /// Rolls the mesh child like a ball on a track.
@@ -49,8 +61,12 @@ struct Field {
         for (int i = 0; i < 30; ++i) {
             auto* t = GameObject::Create("trigger")->AddComponent<Collider>();
             t->isTrigger = true;
+            // bridge- and hourglass-sized volumes, each over a few balls at a time
             t->shape = i % 2 ? ColliderShape::Box : ColliderShape::Circle;
+            t->radius = 0.25f;
+            t->size = {0.6f, 0.4f};
             t->transform->localPosition = {-2.5f + (i % 6) * 1.0f, -4.0f + (i / 6) * 2.0f, 0};
+            t->gameObject->AddComponent<TriggerCount>();
         }
     }
     Vec3 Spot(int i) const { return {-2.7f + (i % 20) * 0.28f, -5.0f + (i / 20) * 0.34f, 0}; }
@@ -58,7 +74,8 @@ struct Field {
         GameObject* go = GameObject::Create("ball");
         auto* m = go->AddComponent<Mover>();
         m->center = Spot(i);
-        m->phase = i * 0.1f;
+        m->phase = (i % 7) * 0.08f - 0.24f;
+        go->transform.localEulerAngles.z = -90;
         auto* c = go->AddComponent<Collider>();
         c->radius = 0.23f;
         return go;
@@ -78,9 +95,15 @@ void BM_HeadlessFrame600Sprites(benchmark::State& state) {
         r->sortingOrder = i % 7;
     }
     for (int i = 0; i < 10; ++i) f.Frame();
-    for (auto _ : state) f.Frame();
+    TriggerCount::events = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        f.Frame();
+        ++frames;
+    }
     state.counters["draws"] = RenderPipeline::lastStats().draws;
-    state.counters["batches"] = RenderPipeline::lastStats().batches;
+    state.counters["triggerEvents/frame"] =
+        static_cast<double>(TriggerCount::events) / std::max(1L, frames);
 }
 BENCHMARK(BM_HeadlessFrame600Sprites)->Unit(benchmark::kMicrosecond);
 

@@ -42,8 +42,13 @@ bool CircleBox(Vec2 c, float r, const Collider::WorldShape& box) {
 
 Collider::WorldShape Collider::worldShape() const {
     WorldPose pose = WorldPose::Of(*transform);
-    Vec3 c = pose.TransformPoint({offset.x, offset.y, 0});
     Vec3 s = pose.scale;
+    // no offset: the centre is the object's position (what TransformPoint gives, for finite
+    // numbers, without turning a zero vector)
+    bool finite = std::isfinite(pose.eulerAngles.z) && std::isfinite(s.x) && std::isfinite(s.y);
+    Vec3 c = offset.x == 0 && offset.y == 0 && finite
+                 ? pose.position
+                 : pose.TransformPoint({offset.x, offset.y, 0});
     float unturn = -pose.eulerAngles.z * kDegToRad;
     WorldShape w{shape,
                  {c.x, c.y},
@@ -53,7 +58,8 @@ Collider::WorldShape Collider::worldShape() const {
                  1.0f,
                  0.0f,
                  0.0f};
-    if (unturn != 0) w.unturnCos = std::cos(unturn), w.unturnSin = std::sin(unturn);
+    if (shape == ColliderShape::Box && unturn != 0)  // only boxes turn their test
+        w.unturnCos = std::cos(unturn), w.unturnSin = std::sin(unturn);
     w.bound = shape == ColliderShape::Circle ? w.radius : w.halfSize.Length();
     return w;
 }

@@ -34,7 +34,7 @@ public:
         float radius;
         Vec2 halfSize;
         float angle;                 ///< world z angle, degrees
-        float unturnCos, unturnSin;  ///< of -angle: into the box's own frame
+        float unturnCos, unturnSin;  ///< boxes: of -angle, into the box's own frame
         float bound;  ///< radius of a circle around the shape: far pairs skip the exact test
     };
     WorldShape worldShape() const;

@@ -3,10 +3,7 @@
 namespace lp {
 
 void DrawList::Begin(float screenWidth, float screenHeight) {
-    for (size_t i = 0; i < used_; ++i) {
-        batches_[i].vertices.clear();
-        batches_[i].indices.clear();
-    }
+    for (size_t i = 0; i < used_; ++i) batches_[i].vertexCount = batches_[i].indexCount = 0;
     used_ = 0;
     width_ = screenWidth;
     height_ = screenHeight;
@@ -18,6 +15,13 @@ bool DrawList::Visible(float minX, float minY, float maxX, float maxY) {
     bool on = maxX >= 0 && maxY >= 0 && minX <= width_ && minY <= height_;
     if (!on) ++culled_;
     return on;
+}
+
+void DrawList::Batch::Reserve(size_t n, size_t m) {
+    if (vertices.size() < vertexCount + n)
+        vertices.resize(std::max(vertexCount + n, vertices.size() * 2));
+    if (indices.size() < indexCount + m)
+        indices.resize(std::max(indexCount + m, indices.size() * 2));
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend) {
@@ -40,9 +44,10 @@ void DrawList::AddQuad(const Texture* texture, const Vec2 c[4], Rect uv, Color c
     float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
     if (!Visible(minX, minY, maxX, maxY)) return;
     Batch& b = BatchFor(texture, blend);
-    size_t base = b.vertices.size(), at = b.indices.size();
-    b.vertices.resize(base + 4);
-    b.indices.resize(at + 6);
+    b.Reserve(4, 6);
+    size_t base = b.vertexCount, at = b.indexCount;
+    b.vertexCount += 4;
+    b.indexCount += 6;
     float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
     Vertex* v = &b.vertices[base];
     v[0] = {c[0].x, c[0].y, u0, v1, color};
@@ -59,21 +64,30 @@ void DrawList::AddTriangles(const Texture* texture, BlendMode blend, const Verte
                             int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Batch& b = BatchFor(texture, blend);
-    int base = static_cast<int>(b.vertices.size());
-    b.vertices.insert(b.vertices.end(), vertices, vertices + vertexCount);
+    b.Reserve(static_cast<size_t>(vertexCount), static_cast<size_t>(indexCount));
+    int base = static_cast<int>(b.vertexCount);
+    std::copy(vertices, vertices + vertexCount, b.vertices.begin() + base);
+    b.vertexCount += static_cast<size_t>(vertexCount);
     // whole triangles only: one bad index drops its triangle, not the rest of the strip
     for (int i = 0; i + 2 < indexCount; i += 3) {
         int a = indices[i], c = indices[i + 1], d = indices[i + 2];
         if (std::min({a, c, d}) < 0 || std::max({a, c, d}) >= vertexCount) continue;
-        b.indices.insert(b.indices.end(), {base + a, base + c, base + d});
+        int* out = &b.indices[b.indexCount];
+        out[0] = base + a, out[1] = base + c, out[2] = base + d;
+        b.indexCount += 3;
     }
     ++draws_;
 }
 
-void DrawList::Flush(RenderBackend& backend) const {
+void DrawList::Flush(RenderBackend& backend) {
     for (size_t i = 0; i < used_; ++i) {
-        const Batch& b = batches_[i];
-        if (!b.indices.empty()) backend.DrawTriangles(b.texture, b.vertices, b.indices, b.blend);
+        Batch& b = batches_[i];
+        if (b.indexCount == 0) continue;
+        // the backend takes whole vectors: trim to what is in use (cheap: they only shrink,
+        // and a steady frame refills them to the same size)
+        b.vertices.resize(b.vertexCount);
+        b.indices.resize(b.indexCount);
+        backend.DrawTriangles(b.texture, b.vertices, b.indices, b.blend);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void AddTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices,
                       int vertexCount, const int* indices, int indexCount);
     /// Hands every batch to the backend in order.
-    void Flush(RenderBackend& backend) const;
+    void Flush(RenderBackend& backend);
 
     int culled() const { return culled_; }
     int batchCount() const { return static_cast<int>(used_); }
@@ -34,8 +34,12 @@ private:
     struct Batch {
         const Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
+        // kept at their largest size between frames; the counts say how much is in use
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        size_t vertexCount = 0, indexCount = 0;
+        /// Room for n more vertices and m more indices; returns where they go.
+        void Reserve(size_t n, size_t m);
     };
     Batch& BatchFor(const Texture* texture, BlendMode blend);
 

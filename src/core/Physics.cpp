@@ -55,35 +55,55 @@ void Send(Collider* a, Collider* b, int kind) {
         }
     }
 }
-/// False only when the two bounding circles are clearly apart (a little slack for rounding),
-/// so the exact test still decides every pair that might touch.
-inline bool MayOverlap(const Collider::WorldShape& a, const Collider::WorldShape& b) {
-    float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y;
-    float r = (a.bound + b.bound) * 1.0001f + 1e-5f;
-    return dx * dx + dy * dy <= r * r;
-}
-
 bool Contains(const std::vector<uint64_t>& sorted, uint64_t key) {
     return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
+/// Marks in `out` the entries whose bounding circle may touch the one at (x, y) of radius r.
+/// False only when two circles are clearly apart (a little slack for rounding), so the exact
+/// test still decides every pair that might touch. Runs in blocks of four (the arrays are
+/// padded) so the compiler can turn each block into vector instructions.
+constexpr size_t kBlock = 4;
+void NearOnes(float x, float y, float r, const float* xs, const float* ys, const float* rs,
+              size_t paddedCount, int32_t* out) {
+    for (size_t i = 0; i < paddedCount; i += kBlock) {
+        for (size_t k = 0; k < kBlock; ++k) {
+            float dx = x - xs[i + k], dy = y - ys[i + k];
+            float reach = (r + rs[i + k]) * 1.0001f + 1e-5f;
+            out[i + k] = dx * dx + dy * dy <= reach * reach ? 1 : 0;
+        }
+    }
 }
 
 }  // namespace
 
 void Physics::Step() {
     live_.clear();
-    for (Collider* c : colliders_)
-        if (Live(c))
-            live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->worldShape()});
+    boundX_.clear(), boundY_.clear(), boundR_.clear();
+    for (Collider* c : colliders_) {
+        if (!Live(c)) continue;
+        live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->worldShape()});
+        const Collider::WorldShape& w = live_.back().shape;
+        boundX_.push_back(w.center.x), boundY_.push_back(w.center.y), boundR_.push_back(w.bound);
+    }
+    // padding far outside any play field and of no size: never near anything real
+    while (boundX_.size() % kBlock)
+        boundX_.push_back(1e30f), boundY_.push_back(1e30f), boundR_.push_back(0);
+    near_.resize(boundX_.size());
 
     // Every watcher against every live collider. With a watcher on one side a pair is watched
     // whenever the two sit on different objects; two watchers pair once, from the lower one.
     now_.clear();
     for (const Entry& t : live_) {
         if (!t.watcher) continue;
-        for (const Entry& o : live_) {
+        NearOnes(t.shape.center.x, t.shape.center.y, t.shape.bound, boundX_.data(), boundY_.data(),
+                 boundR_.data(), boundX_.size(), near_.data());
+        for (size_t i = 0; i < live_.size(); ++i) {
+            if (!near_[i]) continue;
+            const Entry& o = live_[i];
             if (o.object == t.object) continue;
             if (o.watcher && o.collider < t.collider) continue;
-            if (!MayOverlap(t.shape, o.shape) || !Collider::Overlaps(t.shape, o.shape)) continue;
+            if (!Collider::Overlaps(t.shape, o.shape)) continue;
             now_.push_back({t.collider, o.collider, Key(t.collider, o.collider)});
         }
     }

@@ -41,6 +41,9 @@ private:
     std::vector<Pair> now_, before_;
     std::vector<uint64_t> nowKeys_, beforeKeys_;
     std::vector<size_t> order_;
+    // the live entries' bounding circles, side by side so the near test runs over them fast
+    std::vector<float> boundX_, boundY_, boundR_;
+    std::vector<int32_t> near_;
 };
 
 }  // namespace lp

@@ -52,12 +52,17 @@ protected:
     /// rectangle x0..x1, y0..y1 of an object at `pose`.
     static void ProjectQuad(const WorldPose& pose, float x0, float y0, float x1, float y1,
                             const WorldView& view, Vec2 out[4]);
+    /// The same for this renderer's own object, remembering the turn's cosine and sine while
+    /// its angle stays (balls keep their heading for many frames).
+    void ProjectOwnQuad(const WorldPose& pose, float x0, float y0, float x1, float y1,
+                        const WorldView& view, Vec2 out[4]);
 
 private:
     static std::vector<Renderer*>& Registry();
     uint64_t creationIndex_;
     size_t registryIndex_;
     const Material* ownMaterial_ = nullptr;  ///< the copy made by InstanceMaterial
+    float turnAngle_ = 0, turnCos_ = 1, turnSin_ = 0;
 };
 
 /// Channel-wise product of two colours.

@@ -12,7 +12,7 @@ void SpriteRenderer::Emit(DrawList& list, const WorldView& view) {
     float w = s.rect.w / s.pixelsPerUnit, h = s.rect.h / s.pixelsPerUnit;
     float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
     Vec2 corners[4];
-    ProjectQuad(WorldPose::Of(*transform), x0, y0, x0 + w, y0 + h, view, corners);
+    ProjectOwnQuad(WorldPose::Of(*transform), x0, y0, x0 + w, y0 + h, view, corners);
 
     float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
     Rect uv{s.rect.x / tw, s.rect.y / th, s.rect.w / tw, s.rect.h / th};
