@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "core/Resources.h"
 #include "core/SceneManager.h"
 #include "core/WebClient.h"
+#include "game/AutoPlayer.h"
 #include "platform/CurlWebClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopAppServices.h"
@@ -33,6 +35,15 @@ namespace lp {
 
 namespace {
 constexpr float kHeadlessDt = 1.0f / 60.0f;
+/// After an autoplayed run has ended, a window stays open this long on its result panel.
+constexpr double kAutoplayLinger = 3.0;
+/// Headless autoplay gives up after this many frames even if the autoplayer never ends.
+constexpr long kAutoplayFrameLimit = 60L * 60 * 40;
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -91,6 +102,7 @@ bool GameApp::StartFirstScene() {
         std::string mode = options_.mode.empty() ? "level" : options_.mode;
         if (!LaunchGame(mode, options_.level)) return false;
         engine_->Tick(0);  // the launch takes effect at the end of a frame
+        if (options_.autoplay) AutoPlayer::Attach(&autoplay_);
         return true;
     }
     engine_->scenes().LoadSceneNow("Scenes/Demo");
@@ -114,11 +126,16 @@ bool GameApp::Frame(float dt) {
 
 int GameApp::RunWindowed() {
     double last = platform_->RealSeconds();
+    double over = -1;
     for (;;) {
         double now = platform_->RealSeconds();
         float dt = static_cast<float>(now - last);
         last = now;
         if (!Frame(dt)) break;
+        if (options_.autoplay && AutoplayOver()) {
+            if (over < 0) over = now;
+            if (now - over > kAutoplayLinger) break;
+        }
         int fps = AppServices::Ins().targetFrameRate();
         if (fps > 0) {
             double spare = 1.0 / fps - (platform_->RealSeconds() - now);
@@ -129,9 +146,10 @@ int GameApp::RunWindowed() {
 }
 
 int GameApp::RunHeadless() {
-    // No frame limit headless means one frame: there is nobody to watch it.
-    long limit = options_.frames < 0 ? 1 : options_.frames;
-    while (frames_ < limit) {
+    // No frame limit headless means one frame: there is nobody to watch it. An autoplayed
+    // run goes on until it ends.
+    long limit = options_.frames >= 0 ? options_.frames : options_.autoplay ? kAutoplayFrameLimit : 1;
+    while (frames_ < limit && !(options_.autoplay && AutoplayOver())) {
         engine_->Tick(kHeadlessDt);
         ++frames_;
         if (AppServices::Ins().quitRequested()) break;
@@ -197,6 +215,21 @@ int GameApp::RunAutomation() {
     return 0;
 }
 
+bool GameApp::AutoplayOver() const {
+    return autoplay_.finished || !Engine::Exists() || !AutoPlayer::Exists();
+}
+
+bool GameApp::WriteAutoplayReport() {
+    Json report = autoplay_.ToJson();
+    report["finished"] = autoplay_.finished;
+    report["wallSeconds"] = WallSeconds() - autoplayStart_;
+    report["seed"] = Random::CurrentSeed();
+    report["frames"] = frames_;
+    std::ofstream out(options_.report);
+    out << report.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
 int GameApp::Run() {
     if (!options_.headless && !HasDisplay()) {
         std::fprintf(stderr,
@@ -208,6 +241,8 @@ int GameApp::Run() {
     }
     if (!InstallServices() || !OpenPlatform()) return 1;
     engine_ = std::make_unique<Engine>();
+    if (options_.autoplay && options_.level == 0 && options_.mode.empty()) options_.level = 1;
+    autoplayStart_ = WallSeconds();
     if (!options_.headless) engine_->SetRenderBackend(platform_->render());
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
     if (!StartFirstScene()) {
@@ -215,6 +250,10 @@ int GameApp::Run() {
         return 1;
     }
     int code = options_.automation ? RunAutomation() : options_.headless ? RunHeadless() : RunWindowed();
+    if (options_.autoplay && !options_.report.empty() && !WriteAutoplayReport()) {
+        std::fprintf(stderr, "longpo: could not write %s\n", options_.report.c_str());
+        return 1;
+    }
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.screenshot.c_str());
         return 1;

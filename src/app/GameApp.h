@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
+#include "game/AutoPlayRecord.h"
 
 namespace lp {
 
@@ -29,12 +30,17 @@ private:
     int RunHeadless();
     int RunAutomation();
     bool Screenshot(const std::string& path);
+    /// With --autoplay: the run has ended (or nobody plays any more).
+    bool AutoplayOver() const;
+    bool WriteAutoplayReport();
 
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<AutomationDriver> driver_;
     long frames_ = 0;
+    AutoPlayRecord autoplay_;
+    double autoplayStart_ = 0;
 };
 
 }  // namespace lp

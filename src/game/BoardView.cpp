@@ -40,8 +40,8 @@ bool BoardView::Look(double now) {
     for (int i = 0; i < gm->m_NumberOfTrack && i < 2; ++i) LookAtTrack(i);
     vanished.clear();
     for (const auto& [ball, seen] : seen_) {
-        auto now = seenNow_.find(ball);
-        if (now == seenNow_.end() || now->second.life != seen.life)
+        auto still = seenNow_.find(ball);
+        if (still == seenNow_.end() || still->second.life != seen.life)
             vanished.push_back({seen.progress, seen.endPoint});
     }
     seen_.swap(seenNow_);

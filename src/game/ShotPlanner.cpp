@@ -441,7 +441,6 @@ ShotPlanner::Plan ShotPlanner::BestPickup() const {
 ShotPlanner::Plan ShotPlanner::Dump() const {
     // Straight down first: the skill bar is there and chains rarely are.
     constexpr int kDirections = 32;
-    constexpr float kPi = 3.14159265f;
     for (int i = 0; i < kDirections; ++i) {
         const int k = (i % 2 == 0 ? 1 : -1) * ((i + 1) / 2);
         const float a = -kPi * 0.5f + 2.0f * kPi * static_cast<float>(k) / kDirections;

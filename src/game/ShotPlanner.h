@@ -52,18 +52,18 @@ private:
     using Chain = std::vector<std::vector<Cell>>;
     struct Outcome {
         int removed = 0;
-        int groups = 0;      ///< removal steps: 1 for the shot's own run, more for reactions
-        float weight = 0;    ///< removed balls weighted by nearness to the end hole
-        float specials = 0;  ///< bonus for special balls set off
-        bool pair = false;   ///< no removal, but the ball joined one of its colour
-        bool joined = false; ///< a seam closed by a pull-back
+        int groups = 0;       ///< removal steps: 1 for the shot's own run, more for reactions
+        float weight = 0;     ///< removed balls weighted by nearness to the end hole
+        float specials = 0;   ///< bonus for special balls set off
+        bool pair = false;    ///< no removal, but the ball joined one of its colour
+        bool joined = false;  ///< a seam closed by a pull-back
     };
     struct Hit {
         enum class What { None, Ball, Pickup } what = What::None;
         int track = -1, segment = -1, index = -1;
         bool after = false;  ///< inserted on the end-hole side of the ball hit
         BallType pickup = BallType::normal;
-        Vec3 ballPosition;   ///< where the ball hit is at the moment of the hit
+        Vec3 ballPosition;  ///< where the ball hit is at the moment of the hit
     };
     struct Candidate {
         int track = 0, segment = 0, gap = 0;
