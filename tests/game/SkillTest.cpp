@@ -15,6 +15,12 @@ protected:
     }
     static int StoredCount(int slot) { return GameData::Ins()->GetPropSkillCountArr()[slot]; }
     static GameObject* Button(int i) { return Ui()->PropBtns[i]; }
+    /// The count the button shows: its first text.
+    static std::string CountText(int i) {
+        std::vector<Text*> texts;
+        Button(i)->GetComponentsInChildren<Text>(texts, true);
+        return texts.empty() ? "" : texts[0]->text;
+    }
     /// Plays until both skills are out of their cooldown.
     void ReadyUp() {
         for (int i = 0; i < 60 && (Ui()->PropCD[0] || Ui()->PropCD[1]); ++i) engine->Tick(kFrame);
@@ -35,12 +41,12 @@ TEST_F(SkillTest, TheBackSkillSpendsOneRollsBackThreeSecondsAndThenCools) {
     Run(2.0f);
     ReadyUp();
     ASSERT_FALSE(Ui()->PropCD[0]);
-    EXPECT_EQ(Button(0)->transform.Find("Count")->gameObject->GetComponent<Text>()->text, "1");
+    EXPECT_EQ(CountText(0), "1");
 
     const float front = Track(0)->ballSegmentList.back()->Tail()->progress;
     Ui()->UseSkill(Button(0));
     EXPECT_EQ(StoredCount(3), 0) << "stored at once";
-    EXPECT_EQ(Button(0)->transform.Find("Count")->gameObject->GetComponent<Text>()->text, "0");
+    EXPECT_EQ(CountText(0), "0");
     EXPECT_EQ(Gm()->GetMoveStatus(), MoveStatus::Skill_Back);
     Run(3.0f - kFrame);
     EXPECT_EQ(Gm()->GetMoveStatus(), MoveStatus::Skill_Back);
