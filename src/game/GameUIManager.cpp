@@ -22,6 +22,9 @@
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
 #include "game/GameManager.h"
+#include "services/Android_SDkManager.h"
+#include "services/UmengGameUApp.h"
+#include "services/WXSDK.h"
 
 namespace lp {
 
@@ -31,6 +34,8 @@ constexpr const char* kLobbyScene = "Scenes/LobbyScene";
 constexpr const char* kNextOrRiveKey = "IsNextOrRive";
 constexpr int kSkillSlotBack = 3;
 constexpr int kSkillSlotMeteor = 4;
+constexpr int kWatchAdsGold = 1500;
+constexpr const char* kGoldToast = "恭喜获得1500金币";
 
 GameData& Data() {
     return *GameData::Ins();
@@ -92,6 +97,8 @@ void GameUIManager::Start() {
     if (SoundEffectsOn() && EffAudioSource && !EffAudioClips.empty() && EffAudioClips[0])
         EffAudioSource->PlayOneShot(EffAudioClips[0]);
     UIManagerInit();
+    if (UmengGameUApp* analytics = LevelAnalytics())
+        analytics->StartLevel(Data().LevelDataIns.m_ShowLevelID());
 }
 
 void GameUIManager::Update() {
@@ -443,6 +450,10 @@ void GameUIManager::GameUISucceed(int totalScore, int starNum, int gold) {
         best = totalScore;
     }
     SetScore(totalScore, best, gold);
+    if (UmengGameUApp* analytics = LevelAnalytics()) {
+        analytics->FinishLevel(level);
+        analytics->LevelStar(level, starNum);
+    }
 }
 
 void GameUIManager::GameUIFailed() {
@@ -513,6 +524,8 @@ void GameUIManager::SetScore(int benCi, int zuiGao, int jinbi) {
 void GameUIManager::ShowGameFailedPanel() {
     openedPanel = "failed";
     if (GameManager* gm = GameManager::Ins()) gm->GameFailed();
+    if (UmengGameUApp* analytics = LevelAnalytics())
+        analytics->FailLevel(Data().LevelDataIns.m_ShowLevelID());
     if (SoundManager* sound = SoundManager::Ins()) sound->PlayLoseSound();
     Transform* body = GameOverPanel ? TransformAt(&GameOverPanel->transform, 0) : nullptr;
     Transform* page = TransformAt(TransformAt(body, 1), 1);
@@ -546,11 +559,18 @@ void GameUIManager::ReviveGameByName(const std::string& name) {
         }
         PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() - cost);
         DesGameOverPanel();
-        openedPanel.clear();
         if (gm) gm->GameRevive();
     } else if (name == "advert") {
-        // The rewarded-video bridge completes this; until it is wired the offer stays open.
-        Log::Warning("激励视频未接入，复活等待视频完成");
+        // The offer stays open until the host reports the watched video.
+        Android_SDkManager* sdk = Android_SDkManager::Ins();
+        if (!sdk) return;
+        sdk->OnshowVideo();
+        sdk->OnVideoCompleteCallBack = [this, sdk] {
+            sdk->OnVideoCompleteCallBack = nullptr;
+            if (!ReviveOfferOpen()) return;
+            DesGameOverPanel();
+            if (GameManager* manager = GameManager::Ins()) manager->GameRevive();
+        };
     } else if (name == "close") {
         ShowGameFailedPanel();
     }
@@ -584,9 +604,24 @@ void GameUIManager::BackLobbyByName(const std::string& name) {
 }
 
 void GameUIManager::DesGameOverPanel() {
-    if (GameOverPanel) GameObject::Destroy(GameOverPanel);
+    if (GameOverPanel) {
+        GameObject::Destroy(GameOverPanel);
+        openedPanel.clear();
+        // A watch button of that panel is gone with it.
+        if (watchAdsButton_) {
+            for (Transform* t = &watchAdsButton_->transform; t; t = t->parent())
+                if (t->gameObject == GameOverPanel) watchAdsButton_ = nullptr;
+        }
+    }
     GameOverPanel = nullptr;
     succeedTrans = filedTrans = nullptr;
+    scoreTextsArr = {};
+    starsArr = {};
+    recordBest = nullptr;
+}
+
+bool GameUIManager::ReviveOfferOpen() const {
+    return GameOverPanel && filedTrans && filedTrans->gameObject->activeInHierarchy();
 }
 
 void GameUIManager::SuccessByEveryDay() {
@@ -615,10 +650,7 @@ void GameUIManager::SuccessByEveryDay() {
         if (auto* text = t->gameObject->GetComponent<Text>()) text->text = "+10";
     if (Transform* t = find("Parent/Succeed/BackBtn"))
         EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
-    if (Transform* t = find("Parent/Succeed/WatchAds"))
-        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject* go) {
-            OnClickWatchAds(go);
-        };
+    ArmWatchButton(find("Parent/Succeed/WatchAds"));
 }
 
 void GameUIManager::FailByModel(bool isEveryDay) {
@@ -655,7 +687,7 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
     }
     const int tier = Data().DifficultyEndLess();
     if (totalScore > 3000) {
-        // Tier rewards: 1 an extra-life prop, 2 a meteor skill, 3 gold, 4 diamonds, 5 nothing.
+        // Tier rewards: 1 an extra-life prop, 2 a meteor skill, 3 gold, 4 and 5 diamonds.
         switch (tier) {
             case 0:
                 Data().SetPropSkillCountArr(kSkillSlotBack, 1);
@@ -671,6 +703,10 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
                 break;
             case 4:
                 PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 25);
+                break;
+            case 5:
+                // The top tier pays more than the one below it.
+                PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 50);
                 break;
             default:
                 break;
@@ -701,22 +737,111 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
     show("Parent/Succeed/EndLessUI/RecordBest", record);
     text("Parent/Succeed/EndLessUI/ScoreText", std::to_string(totalScore));
     text("Parent/Succeed/EndLessUI/BestScoreText", std::to_string(best));
-    if (totalScore > 3000 && tier >= 1)
-        if (Transform* award = root.Find("Parent/Succeed/EndLessUI/Award"))
-            if (GameObject* img = ChildAt(award, tier - 1)) img->SetActive(true);
+    // Only the award of the tier reached shows (a pooled panel may still show another).
+    if (Transform* award = root.Find("Parent/Succeed/EndLessUI/Award"))
+        for (int i = 0; i < award->childCount(); ++i)
+            SetActive(ChildAt(award, i), totalScore > 3000 && i == tier - 1);
     if (Transform* t = root.Find("Parent/Succeed/BackBtn"))
         EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
-    if (Transform* t = root.Find("Parent/Succeed/WatchAds"))
-        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject* go) {
-            OnClickWatchAds(go);
-        };
+    ArmWatchButton(root.Find("Parent/Succeed/WatchAds"));
+}
+
+void GameUIManager::ArmWatchButton(Transform* button) {
+    if (!button) return;
+    GameObject* go = button->gameObject;
+    go->SetActive(true);
+    if (auto* b = go->GetComponent<Button>()) b->interactable = true;
+    if (GameObject* caption = ChildAt(button, 0))
+        if (auto* text = caption->GetComponent<Text>()) text->color = Color::White();
+    EventTriggerListener::Get(go)->onClick = [this](GameObject* clicked) {
+        OnClickWatchAds(clicked);
+    };
 }
 
 void GameUIManager::OnClickWatchAds(GameObject* button) {
-    if (button)
-        if (auto* b = button->GetComponent<Button>()) b->interactable = false;
-    // The rewarded-video bridge pays the 1500 gold when it reports a completed video.
-    Log::Warning("激励视频未接入，看视频得金币等待视频完成");
+    Button* b = button ? button->GetComponent<Button>() : nullptr;
+    // Once a panel: an unclickable button asks for no second video.
+    if (b && !b->interactable) return;
+    if (b) b->interactable = false;
+    Android_SDkManager* sdk = Android_SDkManager::Ins();
+    if (!sdk) return;
+    watchAdsButton_ = button;
+    sdk->OnshowVideo();
+    sdk->OnVideoCompleteCallBack = [this, sdk] {
+        sdk->OnVideoCompleteCallBack = nullptr;
+        if (watchAdsButton_) watchAdsButton_->SetActive(false);
+        watchAdsButton_ = nullptr;
+        ShowLog(kGoldToast);
+        PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + kWatchAdsGold);
+    };
+}
+
+// --- Share and platform-video rewards -----------------------------------------------------
+
+void GameUIManager::sharedPlayergame() {
+    WXSDK* wx = WXSDK::Ins();
+    if (!wx) return;
+    wx->OnShareClick();
+    wx->ShareCompleteCallBack = [this, wx] {
+        wx->ShareCompleteCallBack = nullptr;
+        InvokePlayergame();
+    };
+}
+
+void GameUIManager::InvokePlayergame() {
+    DesGameOverPanel();
+    if (GameManager* gm = GameManager::Ins()) gm->GameRevive();
+}
+
+void GameUIManager::SetGoldOffer(const std::string& picture, const std::string& caption) {
+    GameObject* button = ChildAt(succeedTrans, 7);
+    if (!button) return;
+    Image* image = nullptr;
+    if (Transform* icon = button->transform.Find("Icon"))
+        image = icon->gameObject->GetComponent<Image>();
+    if (!image) image = button->GetComponent<Image>();
+    Data().ManagerSetImage(image, picture);
+    std::vector<Text*> texts;
+    button->GetComponentsInChildren<Text>(texts, true);
+    if (!texts.empty()) texts[0]->text = caption;
+    button->SetActive(false);
+}
+
+void GameUIManager::sharedGoldCount() {
+    WXSDK* wx = WXSDK::Ins();
+    if (!wx) return;
+    wx->OnShareClick();
+    wx->ShareCompleteCallBack = [this, wx] {
+        SetGoldOffer("视频", "看视频可额外获得1500金币");
+        IsVideoBtn = true;
+        wx->ShareCompleteCallBack = nullptr;
+        InvokesharedGoldCount();
+    };
+}
+
+void GameUIManager::VideoGoldCount() {
+    WXSDK* wx = WXSDK::Ins();
+    if (!wx) return;
+    wx->ShowAdVideo("结算");
+    wx->OnVideoCompleteCallBack = [this, wx] {
+        SetGoldOffer("分享", "分享可额外获得1500金币");
+        IsVideoBtn = false;
+        wx->OnVideoCompleteCallBack = nullptr;
+        InvokesharedGoldCount();
+    };
+}
+
+void GameUIManager::InvokesharedGoldCount() {
+    ShowLog(kGoldToast);
+    PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + kWatchAdsGold);
+}
+
+std::string GameUIManager::OpenPanelName() const {
+    return pauseObj ? "pause" : openedPanel;
+}
+
+UmengGameUApp* GameUIManager::LevelAnalytics() const {
+    return Data().gameModel == GameModel::CheckPoint ? UmengGameUApp::Ins() : nullptr;
 }
 
 }  // namespace lp

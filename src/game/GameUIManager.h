@@ -19,6 +19,7 @@ class Image;
 class RectTransform;
 class Slider;
 class Text;
+class UmengGameUApp;
 
 class GameUIManager : public Singleton<GameUIManager> {
 public:
@@ -137,15 +138,40 @@ public:
     void SuccessByEveryDay();
     void FailByModel(bool isEveryDay);
     void SuccessByEndLess(int totalScore);
+    /// Watch-video buttons of all result panels: 1500 gold for a watched video, once a panel.
     void OnClickWatchAds(GameObject* button);
     /// The revive and lobby actions by button name alone (the automation and tests use them).
     void ReviveGameByName(const std::string& name);
     void BackLobbyByName(const std::string& name);
 
+    // --- Share and platform-video rewards (for binding by panel templates) ---
+    /// A share that revives when it counts.
+    void sharedPlayergame();
+    void InvokePlayergame();
+    /// A share, then a platform video, each paying 1500 gold; the success page's watch button
+    /// switches between the two offers.
+    void sharedGoldCount();
+    void VideoGoldCount();
+    void InvokesharedGoldCount();
+
+    /// The panel in front: "pause" while the pause panel is open, else openedPanel.
+    std::string OpenPanelName() const;
+
 private:
     bool SoundEffectsOn() const;
     void RefreshHealthText();
     void ApplyMaskFill(int index);
+    /// The revive page is showing (a late video must not revive a run already failed).
+    bool ReviveOfferOpen() const;
+    /// An end panel's watch button: clickable, caption white, bound to OnClickWatchAds.
+    void ArmWatchButton(Transform* button);
+    /// The level result panel's watch button, given its picture and caption.
+    void SetGoldOffer(const std::string& picture, const std::string& caption);
+    /// The analytics bridge in the level mode (levels are reported there only), else null.
+    UmengGameUApp* LevelAnalytics() const;
+
+    /// The watch button whose video is awaited; cleared when its panel goes.
+    GameObject* watchAdsButton_ = nullptr;
 };
 
 }  // namespace lp

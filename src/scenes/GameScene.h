@@ -8,8 +8,8 @@
 //   "Main Camera", "PoolManager", "SoundManager", "LevelBG", "GameFXManager", "ShootBalls",
 //   "GameManager", "GameManager/GameLogicManager_0/BallsFactory" (and _1),
 //   "BallsCannon" (child 0 the barrel, child 1 "Slots" with "Ball_0", "Ball_1" and the looks),
-//   "GameCanvas" (the HUD; "GameCanvas/Skills/Back", "GameCanvas/Skills/Huo",
-//   "GameCanvas/StopBtn").
+//   "GameCanvas" (the HUD, its widgets listed in scenes/GameHud.h), "AndroidSDKManager" (the
+//   platform bridges).
 namespace lp {
 
 inline constexpr const char* kGameSceneName = "Scenes/GameScene";

@@ -1,0 +1,72 @@
+#include "services/Android_SDkManager.h"
+
+#include "core/AppServices.h"
+#include "core/Input.h"
+#include "core/Log.h"
+#include "services/AndroidHost.h"
+#include "services/CallbackSlot.h"
+
+namespace lp {
+
+void Android_SDkManager::Update() {
+    // The back key exits on Android; the host decides what exit means.
+    if (Input::GetBackKeyDown() && AppServices::Ins().IsAndroid()) AndroidExitGame();
+}
+
+void Android_SDkManager::OnDestroy() {
+    // A bridge that is gone must not be reached through the registration any more.
+    if (Ins() == this) ResetInstance();
+}
+
+void Android_SDkManager::OnshowVideo() {
+    AndroidHost::Ins().CallMethod("ToOnshowVideo");
+}
+
+void Android_SDkManager::AndroidExitGame() {
+    AndroidHost::Ins().CallMethod("ExitGame");
+}
+
+void Android_SDkManager::Androidagreement(bool agreement) {
+    AndroidHost::Ins().CallMethod("GetAgreement", agreement);
+}
+
+void Android_SDkManager::LogintoAndroid() {
+    AndroidHost::Ins().CallMethod("LogintoAndroid");
+}
+
+void Android_SDkManager::LoginQQ() {
+    AndroidHost::Ins().CallMethod("loginQQ");
+}
+
+void Android_SDkManager::LoginWX() {
+    AndroidHost::Ins().CallMethod("loginWX");
+}
+
+void Android_SDkManager::Goandroid_Oppo_More() {
+    AndroidHost::Ins().CallMethod("OppoMore");
+}
+
+void Android_SDkManager::OnVideoComplete() {
+    Log::Info("toUnity----------OnVideoComplete");
+    RunCallbackSlot(OnVideoCompleteCallBack);
+}
+
+void Android_SDkManager::OnLoginComplete() {
+    Log::Info("goUnity----------OnLoginComplete");
+    RunCallbackSlot(OnLoginCompleteCallBack);
+}
+
+bool Android_SDkManager::ReceiveHostMessage(const std::string& method) {
+    if (method == "OnVideoComplete") {
+        OnVideoComplete();
+        return true;
+    }
+    if (method == "OnLoginComplete") {
+        OnLoginComplete();
+        return true;
+    }
+    Log::Warning("未知的宿主回调: " + method);
+    return false;
+}
+
+}  // namespace lp

@@ -1,0 +1,59 @@
+#pragma once
+// The bridge to the Android host activity: rewarded videos, QQ and WeChat logins, the
+// privacy-agreement decision, the back key's exit and the OPPO more-games page. The host
+// reaches it by the name of its scene object (kObjectName) and answers "OnVideoComplete" and
+// "OnLoginComplete".
+//
+// Rewarded videos, as every caller uses them: OnshowVideo(), then set OnVideoCompleteCallBack
+// to the reward action, which clears the slot before it grants the reward. A closed video
+// reports nothing; the action stays until the next request replaces it.
+#include <functional>
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace lp {
+
+class Android_SDkManager : public Singleton<Android_SDkManager> {
+public:
+    static constexpr const char* kObjectName = "AndroidSDKManager";
+
+    /// Run when the host reports a completed rewarded video.
+    std::function<void()> OnVideoCompleteCallBack;
+    /// Not used on Android.
+    std::function<void()> OnVideoCloseCallBack;
+    /// Not used.
+    bool IshaveOnvideo = false;
+    /// Run when the host reports a completed login.
+    std::function<void()> OnLoginCompleteCallBack;
+
+    // Build settings, all off in the standard build.
+    /// App-store channel: its own logo and the QQ/WeChat login choice.
+    static inline bool DEFINE_YYB = false;
+    /// OPPO channel: the more-games entry in the lobby.
+    static inline bool DEFINE_OPPO = false;
+    /// Xiaomi channel: no agreement dialog.
+    static inline bool DEFINE_XIAOMI = false;
+    /// Debug build: the shop adds 10000 diamonds each time it opens.
+    static inline bool DEFINE_DEUBG = false;
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- Calls into the host activity ---
+    void OnshowVideo();
+    static void AndroidExitGame();
+    void Androidagreement(bool agreement);
+    void LogintoAndroid();
+    void LoginQQ();
+    void LoginWX();
+    void Goandroid_Oppo_More();
+
+    // --- Callbacks of the host ---
+    void OnVideoComplete();
+    void OnLoginComplete();
+    /// A callback delivered by method name; false for a name the bridge does not have.
+    bool ReceiveHostMessage(const std::string& method);
+};
+
+}  // namespace lp
