@@ -175,6 +175,15 @@ void GroundLava(Texture& t, float ppu, uint32_t seed) {
     NoiseField grit(t.width(), t.height(), 0.4f * ppu, 2, seed + 4, 2);
     const float cell = 0.9f;
     CellGrid grid(t.width() / ppu / cell, t.height() / ppu / cell, 0.85f, seed);
+    // the river noise once per pixel, for its value and its slope
+    const int w = t.width(), h = t.height();
+    std::vector<float> flowField(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) flowField[static_cast<size_t>(y) * w + x] = river.At(x, y);
+    auto flowAt = [&](int x, int y) {
+        return flowField[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w +
+                         std::clamp(x, 0, w - 1)];
+    };
     Fill(t, ppu, [&](int x, int y, float wx, float wy) {
         Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
@@ -187,10 +196,9 @@ void GroundLava(Texture& t, float ppu, uint32_t seed) {
         c = ArtKit::Mix(c, Color::Rgb(255, 220, 100), (1 - SmoothStep(0.0f, 0.018f, edge)) * hot);
         // rivers along the noise's middle contour, of an even width: the distance to the
         // contour is the offset over the slope
-        float gx = river.At(x + 1, y) - river.At(x - 1, y),
-              gy = river.At(x, y + 1) - river.At(x, y - 1);
+        float gx = flowAt(x + 1, y) - flowAt(x - 1, y), gy = flowAt(x, y + 1) - flowAt(x, y - 1);
         float slope = std::max(std::sqrt(gx * gx + gy * gy) * 0.5f * ppu, 0.05f);
-        float r = std::abs(river.At(x, y) - 0.5f) / slope;       // play-field units
+        float r = std::abs(flowAt(x, y) - 0.5f) / slope;         // play-field units
         c = Tone(c, 0.6f + 0.4f * SmoothStep(0.08f, 0.22f, r));  // scorched banks
         float flow = 1 - SmoothStep(0.05f, 0.09f, r);
         Color lava = ArtKit::Mix(Color::Rgb(255, 210, 80), Color::Rgb(230, 80, 10),
