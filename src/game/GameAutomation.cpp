@@ -18,6 +18,7 @@
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
+#include "services/DesktopHostActivity.h"
 
 namespace lp {
 
@@ -201,7 +202,11 @@ Json GameStateJson() {
     for (const Json& t : tracks)
         for (const Json& p : t["pickups"]) pickups.push_back(p);
     out["pickups"] = pickups;
-    if (GameUIManager* ui = GameUIManager::Ins()) out["panel"] = ui->openedPanel;
+    if (GameUIManager* ui = GameUIManager::Ins()) {
+        out["panel"] = ui->OpenPanelName();
+        out["lastToast"] = ui->lastLog;
+    }
+    out["video"] = DesktopHostActivity::IsVideoShowing();
     if (GameFXManager* fx = GameFXManager::Ins())
         out["popUps"] = {{"shown", fx->shownScorePopUps},
                          {"lastScore", fx->lastPopUpScore},
