@@ -30,6 +30,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
+#include "services/AnalyticsSdk.h"
 
 namespace lp {
 
@@ -72,6 +73,7 @@ bool GameApp::InstallServices() {
     DataDirectory::Ensure(dir);
     KeyValueStore::Install(std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir)));
     WebClient::Install(std::make_unique<CurlWebClient>());
+    AnalyticsSdk::SetEventLogPath((dir / "analytics.jsonl").string());
     AppServices::Install(std::make_unique<DesktopAppServices>());
     if (options_.seed) Random::Seed(*options_.seed);
     return true;
