@@ -98,8 +98,15 @@ void Physics::Step() {
         if (!t.watcher) continue;
         NearOnes(t.shape.center.x, t.shape.center.y, t.shape.bound, boundX_.data(), boundY_.data(),
                  boundR_.data(), boundX_.size(), near_.data());
+        const int32_t* nearFlags = near_.data();
         for (size_t i = 0; i < live_.size(); ++i) {
-            if (!near_[i]) continue;
+            // most blocks hold nothing near: skip them whole
+            if (i % kBlock == 0 &&
+                (nearFlags[i] | nearFlags[i + 1] | nearFlags[i + 2] | nearFlags[i + 3]) == 0) {
+                i += kBlock - 1;
+                continue;
+            }
+            if (!nearFlags[i]) continue;
             const Entry& o = live_[i];
             if (o.object == t.object) continue;
             if (o.watcher && o.collider < t.collider) continue;

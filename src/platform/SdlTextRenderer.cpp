@@ -61,6 +61,7 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& font
         Log::Error(std::string("字体库初始化失败: ") + TTF_GetError());
         return;
     }
+    ttfStarted_ = true;
     std::ifstream in(fontPath, std::ios::binary);
     if (in) fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (fontData_.empty()) Log::Error("找不到字体文件: " + fontPath);
@@ -69,7 +70,7 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& font
 SdlTextRenderer::~SdlTextRenderer() {
     for (Block& b : lru_) SDL_DestroyTexture(b.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    TTF_Quit();
+    if (ttfStarted_) TTF_Quit();
 }
 
 int SdlTextRenderer::PixelSize(float fontPx) {
@@ -78,7 +79,7 @@ int SdlTextRenderer::PixelSize(float fontPx) {
 }
 
 TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
-    if (fontData_.empty()) return nullptr;
+    if (fontData_.empty() || !ttfStarted_) return nullptr;
     auto key = std::make_pair(px, outlinePx);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));

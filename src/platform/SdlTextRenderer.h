@@ -47,6 +47,7 @@ private:
     static int PixelSize(float fontPx);
 
     SDL_Renderer* renderer_;
+    bool ttfStarted_ = false;
     std::vector<char> fontData_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  ///< by (size, outline)
     std::list<Block> lru_;                            ///< most recent first
