@@ -347,9 +347,7 @@ std::string GameManager::InitTitleByEveryDay() const {
 }
 
 void GameManager::UpdateTitleDisplay(const std::string& context) {
-    // The HUD may start after the controller; it is reached through its registration then.
-    GameUIManager* ui = gameUiManager ? gameUiManager : GameUIManager::Ins();
-    if (ui) ui->UpdateTitleDisplay(context);
+    if (gameUiManager) gameUiManager->UpdateTitleDisplay(context);
 }
 
 void GameManager::PlayVibration() {

@@ -25,6 +25,8 @@
 #include "core/SceneManager.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
+#include "foundation/PoolManager.h"
+#include "foundation/SoundManager.h"
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
@@ -51,6 +53,13 @@ protected:
     }
     void TearDown() override {
         engine.reset();
+        // The scene's single instances die with it: no later test may reach them.
+        GameManager::ResetInstance();
+        GameUIManager::ResetInstance();
+        GameFXManager::ResetInstance();
+        BallsCannon::ResetInstance();
+        PoolManager::ResetInstance();
+        SoundManager::ResetInstance();
         Log::SetConsoleLevel(LogLevel::Info);
         Resources::SetRoot(savedRoot_);
         KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
