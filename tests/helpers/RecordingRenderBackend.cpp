@@ -6,6 +6,8 @@ RecordingRenderBackend::RecordingRenderBackend(int width, int height)
     : width_(width), height_(height) {}
 
 void RecordingRenderBackend::BeginFrame(Color clear) {
+    // keep the old calls' buffers for this frame's, so recording a steady scene allocates little
+    for (auto& call : triangles) spare_.push_back(std::move(call));
     triangles.clear();
     texts.clear();
     clearColor = clear;
@@ -16,8 +18,18 @@ void RecordingRenderBackend::BeginFrame(Color clear) {
 void RecordingRenderBackend::DrawTriangles(const Texture* texture,
                                            const std::vector<Vertex>& vertices,
                                            const std::vector<int>& indices, BlendMode blend) {
-    triangles.push_back(
-        {texture, texture ? texture->name : std::string(), vertices, indices, blend, sequence_++});
+    TriangleCall call;
+    if (!spare_.empty()) {
+        call = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    call.texture = texture;
+    call.textureName = texture ? texture->name : std::string();
+    call.vertices.assign(vertices.begin(), vertices.end());
+    call.indices.assign(indices.begin(), indices.end());
+    call.blend = blend;
+    call.sequence = sequence_++;
+    triangles.push_back(std::move(call));
 }
 
 void RecordingRenderBackend::DrawText(const TextDraw& text) {

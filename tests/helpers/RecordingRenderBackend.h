@@ -55,6 +55,7 @@ public:
     std::vector<Vertex> QuadVertices(int n) const;
 
 private:
+    std::vector<TriangleCall> spare_;  ///< last frame's calls, their buffers reused
     int width_, height_;
     int sequence_ = 0;
 };
