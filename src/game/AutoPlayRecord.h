@@ -26,7 +26,8 @@ public:
     int dumps = 0;  ///< shots thrown off the field on purpose
     int skills = 0;
     int removed = 0;
-    int lost = 0;  ///< balls that reached the end hole
+    int lost = 0;                 ///< balls that reached the end hole
+    bool declinedRevive = false;  ///< the revive offer came and was turned down
     int maxChain = 0;
     int maxCombo = 0;
     double gameSeconds = 0;

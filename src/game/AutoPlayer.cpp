@@ -15,6 +15,7 @@
 #include "core/Image.h"
 #include "core/Input.h"
 #include "core/Log.h"
+#include "core/Random.h"
 #include "core/Text.h"
 #include "core/Time.h"
 #include "core/UiAutomation.h"
@@ -119,17 +120,20 @@ void AutoPlayer::Update() {
 void AutoPlayer::Count() {
     const GameManager* gm = GameManager::Ins();
     record->score = gm->totalScore;
+    if (lastLives_ >= 0 && gm->m_LifeValue < lastLives_)
+        record->lost += lastLives_ - gm->m_LifeValue;
+    lastLives_ = gm->m_LifeValue;
     record->lives = gm->m_LifeValue;
     record->maxChain = std::max(record->maxChain, gm->ChainNumber());
     record->maxCombo = std::max(record->maxCombo, gm->ComboNumber());
     record->gameSeconds = Time::time() - startTime_;
-    if (view_.state != GameState::Playing) return;
-    for (const BoardView::Vanished& v : view_.vanished) {
-        if (v.progress >= v.endPoint - 0.5f)
-            record->lost += 1;
-        else if (v.progress >= Ball::kExitStartHoleProgress)  // not just back in the start hole
-            record->removed += 1;
-    }
+    // Removals happen only in play; the frame the game ends in still counts.
+    const bool playing = view_.state == GameState::Playing || lastState_ == GameState::Playing;
+    lastState_ = view_.state;
+    if (!playing) return;
+    for (const BoardView::Vanished& v : view_.vanished)
+        if (v.progress < v.endPoint - 0.5f && v.progress >= Ball::kExitStartHoleProgress)
+            record->removed += 1;  // neither into the end hole nor back into the start hole
 }
 
 // --- The end of the run --------------------------------------------------------------------
@@ -161,6 +165,7 @@ bool AutoPlayer::CheckEnd() {
         GameObject* close = ChildNamed(hud->filedTrans, "close");
         if (close && TapWidget(close)) {
             declined_ = true;
+            record->declinedRevive = true;
             return true;
         }
         Finish("loss");  // an offer without a button to decline it with
@@ -206,7 +211,7 @@ bool AutoPlayer::ReadyToShoot() {
         settleUntil_ = now + kSettleSeconds;
         return false;
     }
-    if (now < settleUntil_) return false;
+    if (now < settleUntil_ + thinkSeconds) return false;
     const BallsCannon* cannon = BallsCannon::Ins();
     const double delay = cannon ? cannon->ShootDelay : 0.4;
     if (now - lastFire_ < delay + Time::deltaTime()) return false;
@@ -248,6 +253,7 @@ void AutoPlayer::PlanAndAct() {
         if (dump.kind != ShotPlanner::Kind::None) shot = dump;
     }
     if (shot.kind == ShotPlanner::Kind::None) return;
+    if (shot.kind != ShotPlanner::Kind::Dump) shot.target = Stray(shot.target);
     if (FireAt(shot.target) && shot.kind == ShotPlanner::Kind::Dump) record->dumps += 1;
 }
 
@@ -317,6 +323,19 @@ bool AutoPlayer::FireAt(Vec3 target) {
         return true;
     }
     return false;
+}
+
+Vec3 AutoPlayer::Stray(Vec3 target) const {
+    if (aimErrorDegrees <= 0) return target;
+    // A normal draw (Box-Muller) from the game's random source keeps a seeded run repeatable.
+    const float u1 = std::max(Random::Value(), 1e-6f);
+    const float u2 = Random::Value();
+    const float z = std::sqrt(-2.0f * std::log(u1)) * std::cos(2.0f * kPi * u2);
+    const float a = z * aimErrorDegrees * kDegToRad;
+    const Vec3 c = view_.cannon;
+    const float dx = target.x - c.x, dy = target.y - c.y;
+    return {c.x + dx * std::cos(a) - dy * std::sin(a), c.y + dx * std::sin(a) + dy * std::cos(a),
+            target.z};
 }
 
 void AutoPlayer::SwapBalls() {

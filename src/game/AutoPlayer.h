@@ -29,6 +29,11 @@ public:
     double timeCap = 600;
     /// Seconds of play after which even a level is called off (a stuck game, not a slow one).
     double levelCap = 1800;
+    /// It plays at a good player's pace and precision, not a machine's: it takes this long to
+    /// look at the board after a shot has landed, and its aim strays by this much (standard
+    /// deviation of the angle).
+    double thinkSeconds = 0.3;
+    float aimErrorDegrees = 1.0f;
 
     void Awake() override { ++live_; }
     void OnDestroy() override { --live_; }
@@ -51,6 +56,8 @@ private:
     /// Presses along the line from the cannon to `target`, at a point clear of the widgets and
     /// of the cannon's own hit area; false when there is none.
     bool FireAt(Vec3 target);
+    /// `target` turned about the cannon by a random stray of the aim.
+    Vec3 Stray(Vec3 target) const;
     void SwapBalls();
     ShotPlanner::Settings PlannerSettings() const;
 
@@ -68,6 +75,8 @@ private:
     double panelSince_ = -1;
     double overSince_ = -1;
     bool declined_ = false;
+    int lastLives_ = -1;
+    GameState lastState_ = GameState::Default;
 };
 
 }  // namespace lp

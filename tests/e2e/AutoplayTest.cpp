@@ -1,0 +1,86 @@
+// Whole games played by the autoplayer, as `longpo --headless --autoplay --report FILE` runs
+// them: a numbered level won, and a daily challenge and an endless game played to their end,
+// each without an error line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "core/Json.h"
+#include "helpers/ScratchDirectory.h"
+
+namespace lp {
+namespace {
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    struct Result {
+        int code = -1;
+        Json report;
+        std::string errors;  ///< the error lines of the log
+    };
+
+    /// Runs longpo with `args` (and `input` on stdin) against this test's own data folder.
+    int Longpo(const std::string& args, const std::string& input = "") {
+        const std::string in = dir.WriteFile("in.txt", input).string();
+        const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ") + LONGPO_BINARY +
+                                " --headless --data-dir " + (dir / "data").string() + " " + args +
+                                " < " + in + " > /dev/null 2> " + (dir / "err.txt").string();
+        const int status = std::system(cmd.c_str());
+        return WEXITSTATUS(status);
+    }
+
+    Result Autoplay(const std::string& args) {
+        Result r;
+        const std::string report = (dir / "report.json").string();
+        r.code = Longpo("--autoplay --report " + report + " " + args);
+        r.report = Json::parse(ScratchDirectory::ReadFile(report), nullptr, false);
+        std::istringstream log(ScratchDirectory::ReadFile(dir / "err.txt"));
+        for (std::string line; std::getline(log, line);)
+            if (line.rfind("[E]", 0) == 0) r.errors += line + "\n";
+        return r;
+    }
+
+    ScratchDirectory dir;
+};
+
+TEST_F(AutoplayTest, WinsLevelOneWithAFixedSeed) {
+    const Result r = Autoplay("--level 1 --seed 7");
+    ASSERT_EQ(r.code, 0);
+    ASSERT_TRUE(r.report.is_object());
+    EXPECT_EQ(r.report["outcome"], "win");
+    EXPECT_TRUE(r.report["finished"].get<bool>());
+    EXPECT_FALSE(r.report["capped"].get<bool>());
+    EXPECT_GE(r.report["stars"].get<int>(), 1);
+    // Level 1 supplies 40 balls; every one of them and every ball shot into the chain went.
+    EXPECT_GE(r.report["removed"].get<int>(), 40);
+    EXPECT_GT(r.report["shots"].get<int>(), 10);
+    EXPECT_GE(r.report["score"].get<int>(), 400);
+    EXPECT_LT(r.report["wallSeconds"].get<double>(), r.report["gameSeconds"].get<double>());
+    EXPECT_EQ(r.errors, "");
+}
+
+TEST_F(AutoplayTest, DailyAndEndlessGamesRunToTheirEnd) {
+    // Today's goal: 5000 points (the default goal, a combo above 10, may take any time).
+    ASSERT_EQ(Longpo("--automation",
+                     "{\"cmd\":\"store.set\",\"key\":\"EveryDayByModel\",\"value\":3}\n"
+                     "{\"cmd\":\"quit\"}\n"),
+              0);
+    for (const char* mode : {"everyday", "endless"}) {
+        SCOPED_TRACE(mode);
+        const Result r = Autoplay(std::string("--mode ") + mode + " --seed 6");
+        ASSERT_EQ(r.code, 0);
+        ASSERT_TRUE(r.report.is_object());
+        EXPECT_EQ(r.report["mode"], mode);
+        EXPECT_TRUE(r.report["finished"].get<bool>());
+        EXPECT_FALSE(r.report["capped"].get<bool>()) << "the game ended it, not the time cap";
+        const std::string outcome = r.report["outcome"];
+        EXPECT_TRUE(outcome == "win" || outcome == "loss") << outcome;
+        EXPECT_GT(r.report["removed"].get<int>(), 0);
+        EXPECT_EQ(r.errors, "");
+    }
+}
+
+}  // namespace
+}  // namespace lp
