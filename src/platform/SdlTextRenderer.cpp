@@ -62,8 +62,16 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& font
         return;
     }
     ttfStarted_ = true;
-    std::ifstream in(fontPath, std::ios::binary);
-    if (in) fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: the font is several megabytes, too many for a byte-wise copy.
+    std::ifstream in(fontPath, std::ios::binary | std::ios::ate);
+    if (in) {
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        if (size > 0) {
+            fontData_.resize(static_cast<size_t>(size));
+            if (!in.read(fontData_.data(), size)) fontData_.clear();
+        }
+    }
     if (fontData_.empty()) Log::Error("找不到字体文件: " + fontPath);
 }
 
