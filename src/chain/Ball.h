@@ -18,6 +18,9 @@ class Ball : public Component {
 public:
     /// Progress at which a ball has left the start hole (a fixed value, not the ball spacing).
     static constexpr float kExitStartHoleProgress = 4.27f;
+    /// Collision layer of every ball's trigger. Balls never look for each other: only ridges
+    /// and hourglasses look for balls.
+    static constexpr int kLayer = 8;
 
     /// The ball is a flying shot, moved by Move and not by `progress`.
     bool IsShootBall = true;

@@ -17,6 +17,8 @@ public:
     bool isTrigger = false;
     /// Solid colliders report contacts with each other only when one of them is a body.
     bool isBody = false;
+    /// Collision layer 0..31: two colliders pair only when Physics lets their layers meet.
+    int layer = 0;
 
     void OnAttach() override;
     void OnDestroy() override;

@@ -6,6 +6,36 @@
 
 namespace lp {
 
+namespace {
+constexpr uint32_t kAllLayers = ~uint32_t{0};
+}
+
+std::array<uint32_t, Physics::kLayerCount> Physics::layerMasks_ = [] {
+    std::array<uint32_t, kLayerCount> masks;
+    masks.fill(kAllLayers);
+    return masks;
+}();
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b)) return;
+    if (collide) {
+        layerMasks_[a] |= uint32_t{1} << b;
+        layerMasks_[b] |= uint32_t{1} << a;
+    } else {
+        layerMasks_[a] &= ~(uint32_t{1} << b);
+        layerMasks_[b] &= ~(uint32_t{1} << a);
+    }
+}
+
+bool Physics::LayersCollide(int a, int b) {
+    if (!ValidLayer(a) || !ValidLayer(b)) return true;
+    return (layerMasks_[a] >> b) & 1u;
+}
+
+void Physics::ResetLayerCollisions() {
+    layerMasks_.fill(kAllLayers);
+}
+
 void Physics::Add(Collider* c) {
     colliders_.push_back(c);
 }
@@ -82,7 +112,7 @@ void Physics::Step() {
     boundX_.clear(), boundY_.clear(), boundR_.clear();
     for (Collider* c : colliders_) {
         if (!Live(c)) continue;
-        live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->worldShape()});
+        live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->layer, c->worldShape()});
         const Collider::WorldShape& w = live_.back().shape;
         boundX_.push_back(w.center.x), boundY_.push_back(w.center.y), boundR_.push_back(w.bound);
     }
@@ -109,6 +139,7 @@ void Physics::Step() {
             if (!nearFlags[i]) continue;
             const Entry& o = live_[i];
             if (o.object == t.object) continue;
+            if (!LayersCollide(t.layer, o.layer)) continue;
             if (o.watcher && o.collider < t.collider) continue;
             if (!Collider::Overlaps(t.shape, o.shape)) continue;
             now_.push_back({t.collider, o.collider, Key(t.collider, o.collider)});

@@ -1,7 +1,9 @@
 #pragma once
 // Trigger and contact detection, once per physics step: the overlapping pairs are diffed
 // against the last step's and enter/stay/exit (or contact) events go to both objects.
-// A plain loop: tens of triggers against hundreds of balls.
+// A plain loop: tens of triggers against hundreds of balls. Colliders sit on layers, and a
+// process-wide matrix says which layers meet (all of them unless told otherwise).
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +21,19 @@ public:
     Collider* OverlapPoint(Vec2 world) const;
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
 
+    static constexpr int kLayerCount = 32;
+    /// Whether colliders on layers `a` and `b` pair (both ways). Layers outside 0..31 are
+    /// ignored here and always meet.
+    static void SetLayersCollide(int a, int b, bool collide);
+    static bool LayersCollide(int a, int b);
+    /// Every layer meets every layer again.
+    static void ResetLayerCollisions();
+
 private:
     static uint64_t Key(const Collider* a, const Collider* b);
+    static bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+    /// Bit b of entry a: layers a and b meet.
+    static std::array<uint32_t, kLayerCount> layerMasks_;
     std::vector<Collider*> colliders_;
     struct Pair {
         Collider* a;
@@ -32,6 +45,7 @@ private:
         Collider* collider;
         const GameObject* object;
         bool watcher;  ///< trigger or body: it looks for overlaps itself
+        int layer;
         Collider::WorldShape shape;
     };
     std::vector<Pair> touching_;

@@ -9,6 +9,7 @@
 #include "core/GameObject.h"
 #include "core/MeshRenderer.h"
 #include "core/ParticleSystem.h"
+#include "core/Physics.h"
 #include "core/Resources.h"
 #include "core/SortingGroup.h"
 #include "core/SpriteRenderer.h"
@@ -40,6 +41,7 @@ GameObject* BallBase(const std::string& name) {
     trigger->shape = ColliderShape::Circle;
     trigger->radius = kBallDiameter / 2;
     trigger->isTrigger = true;
+    trigger->layer = Ball::kLayer;
 
     GameObject* mesh = Child(root, "Mesh");
     mesh->AddComponent<MeshRenderer>()->size = {kBallDiameter, kBallDiameter};
@@ -179,6 +181,7 @@ void Register(const std::string& name, Resources::TemplateBuilder builder) {
 }  // namespace
 
 void RegisterBallTemplates() {
+    Physics::SetLayersCollide(Ball::kLayer, Ball::kLayer, false);
     Register("Ball", BuildTrackBall);
     Register("ShootBall", BuildShootBall);
     Register("ShootBall_" + std::to_string(static_cast<int>(BallType::bomb)),

@@ -8,7 +8,8 @@
 //   "Prefabs/BallPrefabs/BallDes_<0..5>"  burst of a removed ball with its score label
 // Every ball has a sorting group on its root, child 0 the ball mesh, child 1 the special-type
 // icon (hidden), on shots child 2 the tail streak; the tag "Ball" and a trigger circle of the
-// ball's radius.
+// ball's radius on the ball layer (Ball::kLayer). Registering keeps that layer from meeting
+// itself, so a long chain costs the physics step nothing among its own balls.
 
 namespace lp {
 

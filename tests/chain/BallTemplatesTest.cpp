@@ -11,6 +11,7 @@
 #include "core/GameObject.h"
 #include "core/MeshRenderer.h"
 #include "core/ParticleSystem.h"
+#include "core/Physics.h"
 #include "core/Resources.h"
 #include "core/SortingGroup.h"
 #include "core/SpriteRenderer.h"
@@ -22,6 +23,9 @@ namespace {
 TEST(BallTemplates, BallsHaveGroupMeshIconTagAndTrigger) {
     Engine engine;
     RegisterBallTemplates();
+    // Balls are looked for by ridge and hourglass volumes only, never by each other.
+    EXPECT_FALSE(Physics::LayersCollide(Ball::kLayer, Ball::kLayer));
+    EXPECT_TRUE(Physics::LayersCollide(Ball::kLayer, 0));
     struct Case {
         const char* name;
         bool shot;
@@ -39,13 +43,15 @@ TEST(BallTemplates, BallsHaveGroupMeshIconTagAndTrigger) {
         ASSERT_NE(trigger, nullptr) << c.name;
         EXPECT_TRUE(trigger->isTrigger);
         EXPECT_FLOAT_EQ(trigger->radius, 0.23f);
+        EXPECT_EQ(trigger->layer, Ball::kLayer) << c.name;
         ASSERT_GE(go->transform.childCount(), c.shot ? 3 : 2) << c.name;
         EXPECT_NE(go->transform.GetChild(0)->gameObject->GetComponent<MeshRenderer>(), nullptr);
         EXPECT_NE(go->transform.GetChild(1)->gameObject->GetComponent<SpriteRenderer>(), nullptr);
-        if (c.shot)
+        if (c.shot) {
             EXPECT_NE(go->transform.GetChild(2)->gameObject->GetComponent<SpriteRenderer>(),
                       nullptr)
                 << c.name;
+        }
     }
 }
 
