@@ -12,6 +12,10 @@ void LineRenderer::Clear() {
     pointTimes_.clear();
 }
 
+void LineRenderer::OnEnable() {
+    if (trailTime > 0) Clear();
+}
+
 void LineRenderer::Update() {
     if (trailTime <= 0) return;
     // trail points are kept oldest first, in world space

@@ -30,6 +30,8 @@ public:
     /// Forgets the trail so far.
     void Clear();
 
+    /// A trail starts over when its object is enabled (a pooled shot leaves no streak).
+    void OnEnable() override;
     void Update() override;
     void Emit(DrawList& list, const WorldView& view) override;
 

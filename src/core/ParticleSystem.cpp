@@ -10,8 +10,10 @@
 
 namespace lp {
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+void ParticleSystem::OnEnable() {
+    if (!playOnAwake) return;
+    Clear();
+    Play();
 }
 
 void ParticleSystem::Update() {

@@ -27,7 +27,7 @@ public:
     };
 
     // Emission
-    bool playOnAwake = true;
+    bool playOnAwake = true;  ///< plays each time the object is enabled
     bool loop = true;
     float duration = 1.0f;       ///< seconds per emission cycle
     float emissionRate = 10.0f;  ///< particles per second
@@ -57,7 +57,8 @@ public:
     /// Particles stay where they were emitted when the object moves; else they follow it.
     bool simulateInWorldSpace = true;
 
-    void Awake() override;
+    /// With playOnAwake, starts afresh whenever the object comes alive or back from the pool.
+    void OnEnable() override;
     void Update() override;
     void Emit(DrawList& list, const WorldView& view) override;
 

@@ -107,6 +107,29 @@ TEST_F(ParticleTest, SameSeedSameParticles) {
     EXPECT_EQ(Random::Value(), expected);
 }
 
+TEST_F(ParticleTest, ComingBackFromThePoolPlaysAfresh) {
+    auto* ps = AddSystem();
+    ps->loop = false;
+    ps->duration = 0.2f;
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 5}};
+    ps->startLifetimeMin = ps->startLifetimeMax = 10;
+    ps->Simulate(0.5f);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_EQ(ps->particleCount(), 5);
+    ps->gameObject->SetActive(false);
+    ps->gameObject->SetActive(true);
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_EQ(ps->particleCount(), 0);
+    ps->Simulate(0.05f);
+    EXPECT_EQ(ps->particleCount(), 5);
+
+    ps->playOnAwake = false;  // then only Play starts it
+    ps->gameObject->SetActive(false);
+    ps->gameObject->SetActive(true);
+    EXPECT_EQ(ps->particleCount(), 5);
+}
+
 TEST_F(ParticleTest, StopLetsParticlesPlayOutClearRemovesThem) {
     auto* ps = AddSystem();
     ps->emissionRate = 20;
@@ -195,6 +218,15 @@ TEST_F(LineTest, TrailKeepsTheRecentPathOfItsObject) {
 
     line->Clear();
     EXPECT_TRUE(line->points.empty());
+
+    // back from the pool somewhere else: no streak from where it was
+    engine.Tick(0.02f);
+    line->gameObject->SetActive(false);
+    line->transform->localPosition = {-2, 0, 0};
+    line->gameObject->SetActive(true);
+    engine.Tick(0.02f);
+    ASSERT_EQ(line->points.size(), 1u);
+    EXPECT_NEAR(line->points[0].x, -2, 1e-5f);
 }
 
 }  // namespace
