@@ -1,6 +1,7 @@
 #include "foundation/CommandMethod.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -103,14 +104,30 @@ std::optional<int> AsInt(const Json& j) {
     return v;
 }
 
+/// A decimal number; "nan", "inf" and values beyond a float are not.
 std::optional<float> AsFloat(const Json& j) {
-    if (j.is_number()) return j.get<float>();
-    if (!j.is_string()) return std::nullopt;
-    const auto& s = j.get_ref<const std::string&>();
     float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    if (j.is_number()) {
+        v = j.get<float>();
+    } else if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+/// One entry of a stored integer list: fractions are cut off; anything that is not an integer
+/// within an int's range reads as 0.
+int ListEntry(const Json& e) {
+    if (!e.is_number_float()) return AsInt(e).value_or(0);
+    const double d = e.get<double>();
+    constexpr double kBelow = static_cast<double>(std::numeric_limits<int>::min()) - 1.0;
+    constexpr double kAbove = static_cast<double>(std::numeric_limits<int>::max()) + 1.0;
+    return d > kBelow && d < kAbove ? static_cast<int>(d) : 0;
 }
 
 std::optional<std::string> AsText(const Json& j) {
@@ -354,9 +371,7 @@ std::optional<std::vector<int>> CommandMethod::JsonToIntList(const std::string& 
     Json tree = Json::parse(text, nullptr, false);
     if (!tree.is_discarded() && tree.is_array()) {
         std::vector<int> out;
-        for (const Json& e : tree)
-            out.push_back(e.is_number_float() ? static_cast<int>(e.get<double>())
-                                              : AsInt(e).value_or(0));
+        for (const Json& e : tree) out.push_back(ListEntry(e));
         return out;
     }
     // Damaged text: keep the integers that can still be read, in order.

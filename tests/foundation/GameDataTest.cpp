@@ -261,6 +261,8 @@ TEST(IntListEncoding, WritesCompactJsonAndReadsItBack) {
     EXPECT_EQ(CommandMethod::JsonToIntList("[1, -1 ,3]"), (std::vector<int>{1, -1, 3}));
     EXPECT_EQ(CommandMethod::JsonToIntList("[]"), std::vector<int>{});
     EXPECT_EQ(CommandMethod::JsonToIntList("[1,\"2\",null,4.7]"), (std::vector<int>{1, 2, 0, 4}));
+    // Beyond an int: unreadable, not an undefined conversion.
+    EXPECT_EQ(CommandMethod::JsonToIntList("[1e10,-3e12,-2.5]"), (std::vector<int>{0, 0, -2}));
     EXPECT_FALSE(CommandMethod::JsonToIntList("no digits"));
 }
 

@@ -161,7 +161,8 @@ TEST_F(LevelTableLookup, BadOrMissingEntriesFailTheLookupWithoutCrashing) {
         int level;
         const char* what;
     };
-    for (Case c : {Case{3, "time not a number"}, Case{4, "zero move time"}, Case{9, "no entry"}}) {
+    for (Case c : {Case{3, "time not a number"}, Case{4, "zero move time"}, Case{5, "nan"},
+                   Case{6, "inf"}, Case{9, "no entry"}}) {
         Level().m_Level = c.level;
         EXPECT_FALSE(CommandMethod::LoadLevelBallsSpeed()) << c.what;
     }
