@@ -130,7 +130,7 @@ void BuildScoreBar(GameUIManager* hud, Transform* top) {
     for (int i = 0; i < 6; ++i) {
         Image* mark = ui::CreateImage(
             &lines->transform, "Line_" + std::to_string(i), UiAnchors::Center(),
-            {kBarLeft + kBarLength * i / 5.0f, kBarY}, {5, 26}, nullptr, Color::Rgb(255, 120, 60));
+            {kBarLeft + kBarLength * i / 5.0f, kBarY}, {7, 30}, nullptr, Color::Rgb(255, 96, 40));
         NoTouch(mark);
         mark->gameObject->SetActive(false);
         hud->DifficultLines.push_back(mark->gameObject);
@@ -164,7 +164,15 @@ void BuildTopBar(GameUIManager* hud, Transform* root) {
     BuildLives(hud, t);
     BuildScoreBar(hud, t);
     BuildProgress(hud, t);
-    // The goal of the day or the endless rule, under the bar.
+    // The goal of the day or the endless rule, under the bar, on a strip of its own.
+    const GameModel mode = GameData::Ins()->gameModel;
+    if (mode != GameModel::CheckPoint) {
+        const float h = mode == GameModel::EveryDay ? 92 : 60;
+        Image* strip =
+            ui::CreateImage(t, "TitleStrip", UiAnchors::Center(), {0, -kTopBarHeight / 2 - 48},
+                            {660, h}, kit::Ui("ToastBg"), Color::White(), ImageType::Sliced);
+        NoTouch(strip);
+    }
     hud->EveryDatText = HudText(t, "EveryDayText", {0, -kTopBarHeight / 2 - 48}, {680, 84}, "", 30,
                                 Color::Rgb(255, 244, 200));
     hud->EveryDatText->gameObject->SetActive(false);

@@ -26,7 +26,10 @@ SpritePtr Ui(const std::string& name) {
 Image* Backdrop(GameObject* root) {
     auto* dim = root->AddComponent<Image>();
     dim->color = kDim;
+    // Built at the reference size; the pool stretches it over its new parent.
     RectTransform* rt = root->transform.rect();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
     rt->sizeDelta = {720, 1280};
     return dim;
 }
@@ -60,7 +63,7 @@ Image* Ribbon(Transform* parent, const std::string& name, Vec2 pos, float width,
     Image* ribbon = ui::CreateImage(parent, name, UiAnchors::Center(), pos, {width, 96},
                                     Ui("TitleBanner"), Color::White(), ImageType::Sliced);
     ribbon->raycastTarget = false;
-    Label(ribbon->transform, "Text", {0, 6}, {width - 60, 70}, title, 44, Color::White(), 3);
+    Label(ribbon->transform, "Text", {0, 6}, {width - 60, 70}, title, 44, Color::White(), 2);
     return ribbon;
 }
 
@@ -73,7 +76,7 @@ Button* CandyButton(Transform* parent, const std::string& name, Vec2 pos, Vec2 s
     img->type = ImageType::Sliced;
     const float iconSize = icon.empty() ? 0 : size.y * 0.62f;
     const float textShift = icon.empty() ? 0 : iconSize * 0.5f;
-    const float fontSize = std::min(size.y * 0.42f, 40.0f);
+    const float fontSize = std::min(size.y * 0.38f, 36.0f);
     Label(b->transform, "Text", {textShift, 4}, {size.x - 24 - iconSize, size.y - 12}, caption,
           fontSize, Color::White(), 2.5f);
     if (!icon.empty()) {

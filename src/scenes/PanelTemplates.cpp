@@ -107,7 +107,7 @@ void BuildSuccessPage(Transform* body) {
                      "Play");                        // 2
     Value(page, "ScoreText", 95);                    // 3
     Value(page, "BestScoreText", 20);                // 4
-    Text* gold = Value(page, "GoldText", -55, 135);  // 5
+    Text* gold = Value(page, "GoldText", -55, 175);  // 5
     gold->color = Color::Rgb(196, 120, 0);
     Transform* stars = Group(page, "Stars", {0, 235}, {420, 150});  // 6
     const Vec2 at[3] = {{-132, -12}, {0, 14}, {132, -12}};
@@ -122,7 +122,7 @@ void BuildSuccessPage(Transform* body) {
     Caption(page, "ScoreCaption", 95, "本次得分");
     Caption(page, "BestCaption", 20, "最高得分");
     Caption(page, "GoldCaption", -55, "获得金币");
-    kit::Icon(page, "CoinIcon", {85, -55}, {48, 48}, "Coin");
+    kit::Icon(page, "CoinIcon", {26, -55}, {50, 50}, "Coin");
 }
 
 void BuildFailurePage(Transform* side) {
@@ -153,8 +153,8 @@ void BuildRevivePage(Transform* side) {
     kit::Icon(page, "Heart", {0, 120}, {120, 120}, "Heart");
     Label(page, "Message", {0, 30}, {500, 56}, "生命耗尽！是否复活继续挑战？", 32, kit::kInk);
     // What the player holds when the offer opens (the panel is built afresh each time).
-    kit::Icon(page, "WalletIcon", {-70, -42}, {44, 44}, "Diamond");
-    Label(page, "Wallet", {30, -40}, {200, 50},
+    kit::Icon(page, "WalletIcon", {-50, -42}, {44, 44}, "Diamond");
+    Label(page, "Wallet", {78, -40}, {200, 50},
           "拥有 " + std::to_string(PlayerAssets::UserDiamondCount()), 28, kit::kInkSoft, 0,
           UiAnchors::Center(), TextAlign::MiddleLeft);
 }
@@ -198,8 +198,8 @@ void BuildEveryDayUI(Transform* succeed) {
 /// One award picture: the icon with the amount under it.
 void Award(Transform* parent, int index, const std::string& icon, const std::string& amount) {
     Transform* award = Group(parent, "Award_" + std::to_string(index), {}, {200, 130});
-    kit::Icon(award, "Icon", {0, 12}, {96, 96}, icon);
-    Label(award, "Amount", {0, -50}, {200, 44}, amount, 32, kit::kInk);
+    kit::Icon(award, "Icon", {0, 14}, {88, 88}, icon);
+    Label(award, "Amount", {0, -44}, {220, 40}, amount, 30, kit::kInk);
     award->gameObject->SetActive(false);
 }
 
@@ -213,7 +213,7 @@ void BuildEndLessUI(Transform* succeed) {
     Value(ui, "BestScoreText", 145);
     Label(ui, "AwardCaption", {0, 75}, {400, 50}, "难度奖励", 30, kit::kInkSoft);
     // Award i goes with tier i + 1: an extra life, a meteor, gold, diamonds, more diamonds.
-    Transform* awards = Group(ui, "Award", {0, -15}, {200, 130});
+    Transform* awards = Group(ui, "Award", {0, -2}, {200, 130});
     Award(awards, 0, "Prop_0", "额外生命 ×1");
     Award(awards, 1, "Prop_4", "陨石 ×1");
     Award(awards, 2, "Gold_Pile", "金币 ×2500");
@@ -225,7 +225,7 @@ GameObject* BuildGameEndPanel() {
     GameObject* root = PanelRoot("GameEndPanel");
     Transform* body = Group(&root->transform, "Parent", {}, {720, 1280});
     Transform* succeed = Group(body, "Succeed", {}, {720, 1280});
-    FramedBoard(succeed, {0, 40}, {600, 800}, {0, 100}, {520, 360});
+    FramedBoard(succeed, {0, 40}, {600, 800}, {0, 72}, {520, 420});
     BuildEveryDayUI(succeed);
     BuildEndLessUI(succeed);
     kit::CandyButton(succeed, "WatchAds", {0, -180}, {450, 92}, "看视频额外获得1500金币",

@@ -50,10 +50,10 @@ void Start(const std::string& mode, int level) {
 
 void BuildPurse(Transform* board) {
     kit::Icon(board, "CoinIcon", {-150, -50}, {60, 60}, "Coin");
-    Label(board, "Gold", {-60, -50}, {140, 56}, std::to_string(PlayerAssets::UserGlodCount()), 36,
+    Label(board, "Gold", {-35, -50}, {140, 56}, std::to_string(PlayerAssets::UserGlodCount()), 36,
           kit::kInk, 0, UiAnchors::Center(), TextAlign::MiddleLeft);
     kit::Icon(board, "DiamondIcon", {60, -50}, {60, 60}, "Diamond");
-    Label(board, "Diamonds", {150, -50}, {140, 56},
+    Label(board, "Diamonds", {175, -50}, {140, 56},
           std::to_string(PlayerAssets::UserDiamondCount()), 36, kit::kInk, 0, UiAnchors::Center(),
           TextAlign::MiddleLeft);
 }

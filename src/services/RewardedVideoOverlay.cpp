@@ -84,12 +84,12 @@ RewardedVideoOverlay* RewardedVideoOverlay::Open(float seconds, std::function<vo
     overlay->progressFill->fillAmount = 0;
     overlay->progressFill->raycastTarget = false;
 
-    Box(root, "CountdownBg", UiAnchors::Center(), {270, 240}, {120, 48}, Color::Rgb(0, 0, 0, 170));
-    overlay->countdownText = ui::CreateText(root, "Countdown", UiAnchors::Center(), {270, 240},
+    Box(root, "CountdownBg", UiAnchors::Center(), {270, 310}, {120, 48}, Color::Rgb(0, 0, 0, 170));
+    overlay->countdownText = ui::CreateText(root, "Countdown", UiAnchors::Center(), {270, 310},
                                             {120, 48}, "", 26, Color::White());
     overlay->hintText = ui::CreateText(root, "Hint", UiAnchors::Center(), {0, -230}, {660, 50}, "",
                                        30, Color::Rgb(255, 230, 170));
-    Button* close = ui::CreateButton(root, "CloseBtn", UiAnchors::Center(), {-250, 240}, {150, 48},
+    Button* close = ui::CreateButton(root, "CloseBtn", UiAnchors::Center(), {-260, 310}, {150, 48},
                                      "关闭", {}, nullptr, Color::Rgb(0, 0, 0, 170));
     if (auto* label = close->gameObject->GetComponentInChildren<Text>()) {
         label->color = Color::Rgb(220, 220, 220);
