@@ -303,8 +303,11 @@ void GameUIManager::PauseGame(GameObject*) {
     Log::Info(std::string("点击暂停游戏按钮...CanOnClickStopBtn: ") +
               (CanOnClickStopBtn ? "True" : "False"));
     if (!CanOnClickStopBtn) return;
+    // Only a running game pauses: continuing would set a won or lost run playing again.
+    GameManager* gm = GameManager::Ins();
+    if (gm && gm->gameState() != GameState::Playing) return;
     PlayBTNSound();
-    if (GameManager* gm = GameManager::Ins()) gm->PauseGame();
+    if (gm) gm->PauseGame();
     InitPausePanel();
 }
 

@@ -74,9 +74,10 @@ TEST_F(HudWidgetsTest, EndlessShowsTheMarksOfTheTiersReachedAndNoStars) {
 TEST_F(HudWidgetsTest, ThePauseButtonDoesNothingForThreeSecondsThenOpensThePanel) {
     Load(1);
     Run(2.0f);
+    Gm()->SetGameState(GameState::Playing);  // the button's own rule, whatever the ribbon does
     ASSERT_TRUE(Click(kStopBtn));
     EXPECT_EQ(Find(std::string(kPop) + "PausePanel"), nullptr);
-    EXPECT_NE(Gm()->gameState(), GameState::Stop);
+    EXPECT_EQ(Gm()->gameState(), GameState::Playing);
     Run(1.1f);
     ASSERT_TRUE(Click(kStopBtn));
     Run(0.3f);
@@ -87,6 +88,14 @@ TEST_F(HudWidgetsTest, ThePauseButtonDoesNothingForThreeSecondsThenOpensThePanel
     ASSERT_TRUE(Click(std::string(kPause) + "Continue"));
     EXPECT_EQ(Gm()->gameState(), GameState::Playing);
     EXPECT_EQ(Find(std::string(kPop) + "PausePanel"), nullptr);
+}
+
+TEST_F(HudWidgetsTest, AFinishedRunCannotBePausedBackIntoPlay) {
+    LoadPlaying(1);
+    Gm()->SetGameState(GameState::Succeed);  // the chains roll home before the result
+    ASSERT_TRUE(Click(kStopBtn));
+    EXPECT_EQ(Find(std::string(kPop) + "PausePanel"), nullptr);
+    EXPECT_EQ(Gm()->gameState(), GameState::Succeed);
 }
 
 TEST_F(HudWidgetsTest, EachSwitchIsStoredAndTheMusicStopsAtOnce) {
