@@ -385,6 +385,7 @@ std::optional<std::vector<int>> CommandMethod::JsonToIntList(const std::string& 
         p = next > p ? next : p + 1;
     }
     if (salvaged.empty()) return std::nullopt;
+    Log::Warning("整数列表无法解析，保留可读的数字：" + text);
     return salvaged;
 }
 

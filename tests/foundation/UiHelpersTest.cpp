@@ -33,19 +33,20 @@ protected:
 TEST_F(UiHelpers, PanelsSlideInAndSlideOutIntoThePool) {
     PoolManager* pool = GameObject::Create("PoolManager")->AddComponent<PoolManager>();
     GameObject* panel = GameObject::Create("Panel");
+    panel->transform.localPosition = {50, 0, 0};  // the start is local, the end is world
     GameObject* body = GameObject::Create("Body", &panel->transform);
 
     CommandMethod::OpenPanelAni(&body->transform, 1000, 0);
     EXPECT_EQ(body->transform.localPosition, Vec3(-1000, 0, 0));
     RunSeconds(0.1f);
     EXPECT_LT(body->transform.position().x, -1.0f);  // still on its way
-    RunSeconds(0.2f);
+    RunSeconds(0.12f);                               // done within 0.2 s
     EXPECT_NEAR(body->transform.position().x, 0.0f, 1e-3);
 
     CommandMethod::ClosePanelAni(&body->transform, panel);
     RunSeconds(0.1f);
     EXPECT_TRUE(panel->activeSelf());
-    RunSeconds(0.2f);
+    RunSeconds(0.12f);
     EXPECT_NEAR(body->transform.position().x, 1000.0f, 1e-3);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(pool->objectPool, std::vector<GameObject*>{panel});
