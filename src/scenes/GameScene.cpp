@@ -23,14 +23,19 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameHud.h"
 #include "scenes/art/ArtPaths.h"
+#include "scenes/art/BackgroundArt.h"
 #include "scenes/audio/SoundPaths.h"
 
 namespace lp {
 
 namespace {
 
-/// The level background covers the 720 x 1280 reference screen at 100 pixels per unit.
-constexpr Vec2 kBackgroundSize{7.2f, 12.8f};
+/// The level background covers exactly the play-field rectangle its picture was painted for,
+/// so the carved grooves lie under the tracks.
+constexpr Vec2 kBackgroundSize{BackgroundArt::kWorldRect.w, BackgroundArt::kWorldRect.h};
+static_assert(BackgroundArt::kWorldRect.x + BackgroundArt::kWorldRect.w / 2 == 0 &&
+                  BackgroundArt::kWorldRect.y + BackgroundArt::kWorldRect.h / 2 == 0,
+              "the background quad is centred on the play field's origin");
 constexpr int kBackgroundOrder = -1000;
 constexpr float kBallDiameter = 0.46f;
 constexpr float kCannonHitRadius = 0.45f;
