@@ -11,8 +11,18 @@ void DrawList::Begin(float screenWidth, float screenHeight) {
     draws_ = 0;
 }
 
+namespace {
+// Coordinates beyond this many pixels come from broken transforms (a huge scale, a division
+// by zero): they are dropped rather than handed to a rasteriser that turns them into ints.
+constexpr float kFarPixels = 1e6f;
+bool Sane(float v) {
+    return v > -kFarPixels && v < kFarPixels;
+}  // false for NaN too
+}  // namespace
+
 bool DrawList::Visible(float minX, float minY, float maxX, float maxY) {
-    bool on = maxX >= 0 && maxY >= 0 && minX <= width_ && minY <= height_;
+    bool on = Sane(minX) && Sane(minY) && Sane(maxX) && Sane(maxY) && maxX >= 0 && maxY >= 0 &&
+              minX <= width_ && minY <= height_;
     if (!on) ++culled_;
     return on;
 }
@@ -38,6 +48,11 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend) {
 
 void DrawList::AddQuad(const Texture* texture, const Vec2 c[4], Rect uv, Color color,
                        BlendMode blend) {
+    for (int i = 0; i < 4; ++i)
+        if (!Sane(c[i].x) || !Sane(c[i].y)) {  // min and max below could hide a NaN
+            ++culled_;
+            return;
+        }
     float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
     float maxX = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
     float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));

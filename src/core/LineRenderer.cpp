@@ -66,6 +66,7 @@ void LineRenderer::Emit(DrawList& list, const WorldView& view) {
     scratchIndices_.clear();
     float along = 0;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    bool broken = false;  // a NaN would slip through min and max
     for (size_t i = 0; i < n; ++i) {
         if (i > 0) along += Vec3::Distance(pts[i], pts[i - 1]);
         // the side direction at a point is across the mean of its two segments
@@ -81,6 +82,7 @@ void LineRenderer::Emit(DrawList& list, const WorldView& view) {
         Vec2 a = view.ToScreen(pts[i] + side * half), b = view.ToScreen(pts[i] - side * half);
         scratchVertices_.push_back({a.x, a.y, u, 0, c});
         scratchVertices_.push_back({b.x, b.y, u, 1, c});
+        broken = broken || !std::isfinite(a.x + a.y + b.x + b.y);
         minX = std::min({minX, a.x, b.x}), maxX = std::max({maxX, a.x, b.x});
         minY = std::min({minY, a.y, b.y}), maxY = std::max({maxY, a.y, b.y});
         if (i + 1 < n) {
@@ -88,6 +90,7 @@ void LineRenderer::Emit(DrawList& list, const WorldView& view) {
             scratchIndices_.insert(scratchIndices_.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
         }
     }
+    if (broken) minX = NAN;  // Visible drops (and counts) it
     if (!list.Visible(minX, minY, maxX, maxY)) return;
     list.AddTriangles(tex, Blend(), scratchVertices_.data(),
                       static_cast<int>(scratchVertices_.size()), scratchIndices_.data(),

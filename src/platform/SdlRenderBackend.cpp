@@ -142,6 +142,8 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const std::vector<V
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
+        // the rasteriser turns positions into ints: broken ones would overflow it
+        if (!(std::abs(v.x) < 1e6f && std::abs(v.y) < 1e6f)) return;
         scratch_[i] = {{v.x, v.y},
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        {v.u, v.v}};

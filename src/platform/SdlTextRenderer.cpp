@@ -228,7 +228,11 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
 }
 
 void SdlTextRenderer::Draw(const TextDraw& text) {
-    if (text.text.empty() || text.color.a <= 0) return;
+    if (text.text.empty() || !(text.color.a > 0)) return;
+    const Rect& b = text.box;
+    if (!(std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f && std::abs(b.w) < 1e6f &&
+          std::abs(b.h) < 1e6f))
+        return;  // a broken layout: nothing sensible to draw
     int px = PixelSize(text.fontPx);
     int outlinePx =
         text.outlinePx > 0 ? std::clamp(static_cast<int>(std::lround(text.outlinePx)), 1, 32) : 0;

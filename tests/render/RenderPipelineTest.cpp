@@ -107,9 +107,13 @@ TEST_F(RenderPipelineTest, SkipsWhatCannotBeSeen) {
     AddSprite("disabled")->enabled = false;
     GameObject::Destroy(AddSprite("destroyed")->gameObject);
     AddSprite("nosprite")->sprite = nullptr;
+    // broken transforms are dropped, not handed to the rasteriser
+    AddSprite("nan", {NAN, 0, 0});
+    AddSprite("huge")->transform->localScale = {1e9f, 1e9f, 1};
+    AddSprite("infinite", {INFINITY, 0, 0});
     Draw();
     EXPECT_EQ(backend.QuadTextureNames(), (Names{"visible", "edge"}));
-    EXPECT_EQ(RenderPipeline::lastStats().culled, 2);
+    EXPECT_EQ(RenderPipeline::lastStats().culled, 5);
     EXPECT_EQ(RenderPipeline::lastStats().draws, 2);
 }
 
@@ -289,8 +293,8 @@ TEST_F(RenderPipelineTest, FrameIsClearedToTheCameraBackground) {
 
 TEST_F(RenderPipelineTest, InterfaceDrawsOverTheWorld) {
     Canvas* canvas = ui::CreateCanvas("Canvas");
-    Image* image = ui::CreateImage(canvas->transform, "Panel", UiAnchors::Center(), {0, 0}, {100, 100},
-                                   Sprite::FromTexture(MakeTexture("ui")));
+    Image* image = ui::CreateImage(canvas->transform, "Panel", UiAnchors::Center(), {0, 0},
+                                   {100, 100}, Sprite::FromTexture(MakeTexture("ui")));
     ASSERT_NE(image, nullptr);
     AddSprite("world", {}, 100, 1000);  // however high its order, the world is below
     Draw();

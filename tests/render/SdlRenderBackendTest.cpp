@@ -174,6 +174,41 @@ TEST_F(SdlScreenshotTest, TextAlignsWrapsOutlinesAndFades) {
     EXPECT_EQ(backend->text().cachedBlocks(), blocks);
 }
 
+TEST_F(SdlScreenshotTest, BrokenInputDrawsNothingAndBreaksNothing) {
+    struct Case {
+        const char* what;
+        TextDraw text;
+    };
+    auto text = [](std::string s, float px, Rect box, bool wrap = false) {
+        TextDraw t;
+        t.text = std::move(s);
+        t.fontPx = px;
+        t.box = box;
+        t.wrap = wrap;
+        return t;
+    };
+    std::vector<Case> cases = {
+        {"bad utf-8", text("\xff\xfe\xe7\x8f", 20, {0, 0, 200, 200}, true)},
+        {"cut sequence", text("珑\xe7", 20, {0, 0, 10, 200}, true)},
+        {"nan size", text("珑珀", NAN, {0, 0, 200, 200})},
+        {"huge size", text("珀", 1e6f, {0, 0, 200, 200})},
+        {"nan box", text("珀", 20, {NAN, 0, 200, 200})},
+        {"no room to wrap", text("hello world", 20, {0, 0, 0, 0}, true)},
+        {"only newlines", text("\n\n", 20, {0, 0, 200, 200})},
+    };
+    for (const Case& c : cases) {
+        DrawText(c.text);
+        backend->MeasureText(c.text.text, c.text.fontPx);
+    }
+    Vertex bad[3] = {{NAN, 0, 0, 0, Color::White()},
+                     {1e9f, 0, 0, 0, Color::White()},
+                     {0, INFINITY, 0, 0, Color::White()}};
+    backend->BeginFrame(kBackground);
+    backend->DrawTriangles(nullptr, {bad[0], bad[1], bad[2]}, {0, 1, 2}, BlendMode::Alpha);
+    backend->EndFrame();
+    EXPECT_EQ(BrightPixels(0, 0, kW, kH), 0);
+}
+
 TEST_F(SdlScreenshotTest, EditedTexturesAreUploadedAgainOnlyWhenTouched) {
     auto* r = AddSquare({1, 0, 0, 1}, {});
     RenderPipeline::Draw(*backend);
