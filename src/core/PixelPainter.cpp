@@ -15,12 +15,16 @@ struct Box {
 };
 
 Box ClipBox(const Texture& t, float minX, float minY, float maxX, float maxY) {
-    Box b{static_cast<int>(std::floor(std::max(minX, 0.0f))),
-          static_cast<int>(std::floor(std::max(minY, 0.0f))),
-          static_cast<int>(std::ceil(std::min(maxX, static_cast<float>(t.width())))),
-          static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(t.height()))))};
-    if (!(minX <= maxX) || !(minY <= maxY)) b = {0, 0, 0, 0};  // also catches NaN
-    return b;
+    // NaN or infinite bounds come from broken input: nothing to paint
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
+        !std::isfinite(maxY) || minX > maxX || minY > maxY)
+        return {0, 0, 0, 0};
+    float w = static_cast<float>(t.width()), h = static_cast<float>(t.height());
+    // clamped before the conversion, so far-away shapes never overflow an int
+    return {static_cast<int>(std::floor(std::clamp(minX, 0.0f, w))),
+            static_cast<int>(std::floor(std::clamp(minY, 0.0f, h))),
+            static_cast<int>(std::ceil(std::clamp(maxX, 0.0f, w))),
+            static_cast<int>(std::ceil(std::clamp(maxY, 0.0f, h)))};
 }
 
 inline uint8_t ToByte(float v) {
@@ -266,7 +270,9 @@ void PixelPainter::DrawLine(Texture& tex, Vec2 a, Vec2 b, float width, Color col
 
 void PixelPainter::DrawPolyline(Texture& tex, const std::vector<Vec2>& pts, float width,
                                 Color color, bool closed) {
-    if (pts.empty() || width <= 0) return;
+    if (pts.empty() || !(width > 0) || !std::isfinite(width)) return;
+    for (const Vec2& p : pts)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     float half = width * 0.5f;
     float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
     for (const Vec2& p : pts) {
@@ -295,6 +301,8 @@ void PixelPainter::DrawPolyline(Texture& tex, const std::vector<Vec2>& pts, floa
 
 void PixelPainter::FillPolygon(Texture& tex, const std::vector<Vec2>& pts, Color color) {
     if (pts.size() < 3) return;
+    for (const Vec2& p : pts)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
     for (const Vec2& p : pts) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);

@@ -37,6 +37,11 @@ TEST(PixelPainter, ShapesStayInsideTheTextureWhateverTheInput) {
     PixelPainter::FillCircle(t, {-100, -100}, 5, kRed);
     PixelPainter::FillCircle(t, {8, 8}, 1e6f, kRed);
     PixelPainter::FillCircle(t, {NAN, 8}, 4, kRed);
+    PixelPainter::FillCircle(t, {1e30f, -1e30f}, 4, kRed);
+    PixelPainter::SoftCircle(t, {8, 8}, NAN, kRed);
+    PixelPainter::StrokeCircle(t, {8, 8}, INFINITY, 2, kRed);
+    PixelPainter::FillPolygon(t, {{0, 0}, {NAN, 4}, {4, 4}}, kRed);
+    PixelPainter::FillRect(t, {-1e20f, 2, 1e21f, 1}, kBlue);
     PixelPainter::FillRoundedRect(t, {-5, -5, 100, 100}, 50, kBlue, 3, kRed);
     PixelPainter::DrawPolyline(t, {{-50, -50}, {60, 70}, {8, NAN}}, 4, kRed);
     PixelPainter::FillPolygon(t, {{-10, -10}, {30, -10}, {30, 30}}, kBlue);
