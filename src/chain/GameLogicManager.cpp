@@ -351,7 +351,12 @@ void GameLogicManager::CheckFallbackBall() {
                 UpdateBallProgress(ballSegmentList[s]);
             }
         }
-        if (!f->FallbackTarget || f->progress > f->FallbackTarget->progress + ballDistance)
+        // Already joined to the segment behind (whose tail may be a shot inserted after the
+        // target): the gap is closed, so it has arrived. Waiting for the target instead would
+        // never end on segment 0, whose forward push holds the joined ball in place.
+        const bool joined = f->Pre != nullptr;
+        if (!joined &&
+            (!f->FallbackTarget || f->progress > f->FallbackTarget->progress + ballDistance))
             continue;
         if (f->Pre) UpdateBallProgress(f->Pre);
         BallSegmentConnect();
@@ -394,7 +399,10 @@ int GameLogicManager::SegmentIndexOf(const Ball* head) const {
 }
 
 void GameLogicManager::ForgetBall(Ball* ball) {
-    std::erase(searchDestroyList, ball);
+    // Match-test entries stay in place as none: a pending bomb or eliminate hit still goes off
+    // at the entry of the ball it hit, even when that ball left the track before the test.
+    std::replace(searchDestroyList.begin(), searchDestroyList.end(), ball,
+                 static_cast<Ball*>(nullptr));
     std::replace(searching_.begin(), searching_.end(), ball, static_cast<Ball*>(nullptr));
     // A pull-back of this ball or towards it has lost its seam; the seam test of the removal
     // pass (or of the next match test) starts a new one where colours still match.
@@ -482,6 +490,9 @@ void GameLogicManager::BallInsert(Ball* ins, Ball* fb, int index) {
     } else {
         if (index < static_cast<int>(ballSegmentList.size()) && ballSegmentList[index] == fb)
             ballSegmentList[index] = ins;
+        // A pull-back of fb closed a seam that the shot has just changed; the shot's match test
+        // runs the seam test afresh (pulling the shot's segment back if the new seam matches).
+        if (std::erase(fallbackList, fb) > 0) fb->FallbackTarget = nullptr;
         ins->Pre = fb->Pre;
         if (fb->Pre) fb->Pre->Next = ins;
         ins->Next = fb;
@@ -538,7 +549,6 @@ void GameLogicManager::SearchDestroy() {
     for (int e = static_cast<int>(searching_.size()) - 1; e >= 0; --e) {
         if (e >= static_cast<int>(searching_.size())) continue;
         Ball* b = searching_[e];
-        if (!b) continue;
         if (specialInsertBall) {
             const SpecialHit hit = *specialInsertBall;
             specialInsertBall.reset();
@@ -550,6 +560,7 @@ void GameLogicManager::SearchDestroy() {
             CheckEliminate();
             continue;
         }
+        if (!b) continue;  // left the track meanwhile
         const int n = factoryManager->SameColorCount(b, deleteBallsList);
         if (n >= 3 || b->ballType == BallType::colours) {
             for (size_t i = 0; i < deleteBallsList.size(); ++i) DesSpecialBall(deleteBallsList[i]);

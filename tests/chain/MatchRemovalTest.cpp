@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/Random.h"
+
 #include "helpers/ChainFixture.h"
 
 namespace lp::test {
@@ -21,6 +23,17 @@ protected:
     }
     /// Steps until the insertion, match test and any pull-backs have settled.
     void Settle(int frames = 60) { Steps(frames); }
+    /// Settle, with every track sound after every frame; the first fault found, or "".
+    std::string SettleSoundly(int frames = 60) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            for (int t = 0; t < 2; ++t)
+                if (logic[t] && logic[t]->gameObject->activeSelf())
+                    if (std::string fault = LinkFault(t); !fault.empty())
+                        return "frame " + std::to_string(i) + ": " + fault;
+        }
+        return {};
+    }
 };
 
 TEST_F(MatchRemovalTest, ThreeOfAColourGoWhileASingleNeighbourOnlyResetsTheCombo) {
@@ -93,6 +106,43 @@ TEST_F(MatchRemovalTest, ASplitWhoseSeamMatchesPullsBackAndChains) {
     EXPECT_NEAR(balls[6]->progress - balls[0]->progress, kBallDistance, 1e-3);
 }
 
+// A shot into a seam that is closing: in front of the pulled-back head the seam changes and is
+// tested afresh; behind the target it becomes the tail the pulled-back segment joins, and the
+// joined seam is tested at once (segment 0's push would otherwise hold it short of the target).
+TEST_F(MatchRemovalTest, AShotIntoAClosingSeamKeepsTheChainInOrder) {
+    struct Case {
+        const char* what;
+        C colour;
+        bool beforeHead;  // else after the target
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"other colour before the head", C::blue, true, {"RG", "BGY"}},
+        {"same colour before the head", C::green, true, {"R", "Y"}},
+        {"other colour after the target", C::blue, false, {"RGBGY"}},
+        {"same colour after the target", C::green, false, {"R", "Y"}},
+    };
+    for (const Case& c : cases) {
+        ChainFixture::TearDown();
+        ChainFixture::SetUp();
+        StartScene(1, ExactStraightTrack());
+        auto rear = LaySegment(0, {C::red, C::green}, 10);
+        auto front = LaySegment(0, {C::green, C::yellow}, 40);
+        logic[0]->CheckAdjacentSameColor();
+        ASSERT_EQ(logic[0]->fallbackList, (std::vector<Ball*>{front[0]}));
+        if (c.beforeHead)
+            ShootBeside(0, front[0], -0.05f, c.colour);
+        else
+            ShootBeside(0, rear.back(), 0.05f, c.colour);
+        EXPECT_EQ(SettleSoundly(), "") << c.what;
+        EXPECT_EQ(Segments(0), c.expected) << c.what;
+        EXPECT_TRUE(logic[0]->fallbackList.empty()) << c.what;
+        for (Ball* head : logic[0]->ballSegmentList)
+            for (Ball* b = head; b->Next; b = b->Next)
+                EXPECT_NEAR(b->Next->progress - b->progress, kBallDistance, 1e-3) << c.what;
+    }
+}
+
 TEST_F(MatchRemovalTest, RemovingTheFirstBallsMakesTheNextTheHeadEntry) {
     StartScene(1, ExactStraightTrack());
     auto balls = LaySegment(0, {C::red, C::red, C::blue, C::green}, 20);
@@ -116,6 +166,21 @@ TEST_F(MatchRemovalTest, AnEliminateShotClearsItsColourOnBothTracks) {
     EXPECT_EQ(gm->ComboNumber(), 0) << "special hits leave the combo alone";
     Settle();
     EXPECT_EQ(Segments(1), (std::vector<std::string>{"BB"}));
+}
+
+// The ball a bomb hit may be gone before the next match test (here into the end hole in the
+// same step): the blast still goes off where it was, and is not left for a later shot.
+TEST_F(MatchRemovalTest, ABombHitOnABallThatLeavesAtOnceStillGoesOff) {
+    StartScene(1, ExactStraightTrack());
+    gm->m_LifeValue = 5;
+    auto balls = LaySegment(0, {C::green, C::red, C::blue}, track[0]->EndPoint - 2 * kBallDistance);
+    factory[0]->BombEliminateRadius = 0.6f;  // the red neighbour, 0.534 away, not the green
+    PlaceShot(C::normal, T::bomb, balls[2]->transform->position());
+    Step();
+    EXPECT_EQ(gm->m_LifeValue, 4) << "the blue ball went into the end hole";
+    EXPECT_FALSE(logic[0]->specialInsertBall.has_value());
+    EXPECT_EQ(Segments(0), (std::vector<std::string>{"G"}));
+    EXPECT_EQ(gm->totalScore, 10);
 }
 
 TEST_F(MatchRemovalTest, BombBlastSetsOffABubbleWhichSetsOffTheNext) {
@@ -214,6 +279,53 @@ TEST_F(MatchRemovalTest, ARemovedBallLeavesThePullBackAndMatchLists) {
     EXPECT_EQ(Segments(0), (std::vector<std::string>{"G", "B"}));
     EXPECT_EQ(gm->ChainNumber(), 1);
     EXPECT_EQ(gm->totalScore, 30);
+}
+
+// A long, seeded game on two tracks that pass close together: shots of every kind at random
+// balls, special balls, pauses, roll-backs and a revive. Every track stays sound after every
+// frame.
+TEST_F(MatchRemovalTest, ALongRandomGameKeepsEveryTrackSound) {
+    StartScene(2, DefaultTrack(-4.0f), DefaultTrack(-3.6f));
+    for (int t = 0; t < 2; ++t) {
+        std::vector<C> colours;
+        for (int i = 0; i < 150; ++i) colours.push_back(static_cast<C>(Random::Range(0, 4)));
+        SetSupply(t, colours);
+    }
+    SetSpeeds(4, 2);
+    gm->m_LifeValue = 100000;
+    const T shotTypes[] = {T::normal, T::normal,  T::normal, T::normal,   T::normal,
+                           T::normal, T::colours, T::bomb,   T::eliminate};
+    int reviveFrames = 0;
+    for (int frame = 0; frame < 4000; ++frame) {
+        if (frame % 6 == 0 && cannon->shootBallList.size() < 3) {
+            const int t = Random::Range(0, 2);
+            std::vector<Ball*> visible;
+            for (Ball* head : logic[t]->ballSegmentList)
+                for (Ball* b = head; b; b = b->Next)
+                    if (b->progress > 12) visible.push_back(b);
+            if (!visible.empty()) {
+                Ball* target = visible[Random::Range(0, static_cast<int>(visible.size()))];
+                const T type = shotTypes[Random::Range(0, 9)];
+                const C colour =
+                    type == T::normal ? static_cast<C>(Random::Range(0, 4)) : C::normal;
+                const float along = Random::Range(-0.15f, 0.15f);
+                PlaceShot(colour, type, target->transform->position() + Vec3{along, 0.1f, 0});
+            }
+        }
+        if (frame % 250 == 100) gm->moveStatusTime[Random::Range(0, 4)] = 1.5f;
+        if (frame == 2000) {
+            gm->SetGameState(GameState::Revive);
+            reviveFrames = 50;
+        } else if (reviveFrames > 0 && --reviveFrames == 0) {
+            gm->SetGameState(GameState::Playing);
+        }
+        Step();
+        for (int t = 0; t < 2; ++t) {
+            const std::string fault = LinkFault(t);
+            ASSERT_EQ(fault, "") << "track " << t << ", frame " << frame;
+        }
+    }
+    EXPECT_GT(gm->totalScore, 1000);
 }
 
 }  // namespace

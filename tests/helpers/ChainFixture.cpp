@@ -1,6 +1,8 @@
 #include "helpers/ChainFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "core/AudioSource.h"
 #include "core/GameObject.h"
@@ -221,6 +223,56 @@ std::vector<std::string> ChainFixture::Segments(int t) const {
         out.push_back(s);
     }
     return out;
+}
+
+std::string ChainFixture::LinkFault(int t) const {
+    const GameLogicManager* l = logic[t];
+    const BallsFactory* f = factory[t];
+    auto listed = [f](const Ball* b) {
+        return std::find(f->BallsList.begin(), f->BallsList.end(), b) != f->BallsList.end();
+    };
+    auto stacked = [f](const Ball* b) {
+        return std::find(f->BackBallStack.begin(), f->BackBallStack.end(), b) !=
+               f->BackBallStack.end();
+    };
+    std::unordered_set<const Ball*> onTrack;
+    const Ball* previousTail = nullptr;
+    for (size_t k = 0; k < l->ballSegmentList.size(); ++k) {
+        const std::string seg = "segment " + std::to_string(k) + ": ";
+        const Ball* head = l->ballSegmentList[k];
+        if (!head) return seg + "no head";
+        if (head->Pre) return seg + "its head has a Pre";
+        if (previousTail && head->progress <= previousTail->progress)
+            return seg + "not ahead of the segment behind";
+        int i = 0;
+        for (const Ball* b = head; b; b = b->Next, ++i) {
+            const std::string at = seg + "ball " + std::to_string(i) + ": ";
+            if (!onTrack.insert(b).second) return at + "met twice";
+            if (!b->gameObject->activeInHierarchy()) return at + "back in the pool";
+            if (b->IsShootBall) return at + "still a shot";
+            if (!listed(b)) return at + "not in the factory's list";
+            if (stacked(b)) return at + "also in the start hole";
+            if (b->Next && b->Next->Pre != b) return at + "its Next does not point back";
+            if (b->Next && b->Next->progress <= b->progress) return at + "progress not rising";
+            previousTail = b;
+        }
+    }
+    for (const Ball* b : f->BackBallStack) {
+        if (!b->gameObject->activeInHierarchy()) return "start hole: a pooled ball";
+        if (b->Next || b->Pre) return "start hole: a linked ball";
+        if (b->progress != 0) return "start hole: a ball off progress 0";
+    }
+    for (const Ball* b : f->BallsList) {
+        if (!onTrack.count(b) && !stacked(b)) return "a listed ball is nowhere";
+        if (std::count(f->BallsList.begin(), f->BallsList.end(), b) != 1)
+            return "a ball listed twice";
+    }
+    for (const Ball* p : l->fallbackList) {
+        if (!onTrack.count(p)) return "pull-back of a ball off the track";
+        if (!p->FallbackTarget || !onTrack.count(p->FallbackTarget))
+            return "pull-back towards a ball off the track";
+    }
+    return {};
 }
 
 }  // namespace lp::test

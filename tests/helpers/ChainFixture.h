@@ -69,6 +69,11 @@ protected:
     std::vector<std::string> Segments(int track) const;
     /// Letter of a colour: B blue, G green, P purple, R red, A gray, Y yellow, * wild.
     static char Letter(BallColor c);
+    /// Empty when a track's balls are sound, else what is wrong: segment heads without Pre,
+    /// Next and Pre mirrored, progress rising along Next and from segment to segment, every
+    /// ball live and in one place only, every listed ball in a segment or in the start hole,
+    /// pull-backs of live heads towards live balls.
+    std::string LinkFault(int track) const;
 
     std::unique_ptr<Engine> engine;
     GameManager* gm = nullptr;
