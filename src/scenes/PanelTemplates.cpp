@@ -187,11 +187,12 @@ Image* FramedBoard(Transform* parent, Vec2 pos, Vec2 size, Vec2 innerPos, Vec2 i
 void BuildEveryDayUI(Transform* succeed) {
     Transform* ui = Group(succeed, "EveryDayUI");
     kit::Ribbon(ui, "Title", {0, 405}, 440, "挑战成功");
-    Text* context = Label(ui, "ContextText", {0, 175}, {480, 110}, "", 32, kit::kInk);
+    kit::Icon(ui, "Calendar", {0, 258}, {84, 84}, "Calendar");
+    Text* context = Label(ui, "ContextText", {0, 170}, {480, 90}, "", 32, kit::kInk);
     context->wrap = true;
-    Label(ui, "AwardCaption", {0, 75}, {400, 50}, "获得奖励", 30, kit::kInkSoft);
-    kit::Icon(ui, "DiamondIcon", {-55, 0}, {84, 84}, "Diamond");
-    Label(ui, "AwardText", {55, 0}, {160, 70}, "+10", 52, kit::kInk, 0, UiAnchors::Center(),
+    Label(ui, "AwardCaption", {0, 80}, {400, 50}, "获得奖励", 30, kit::kInkSoft);
+    kit::Icon(ui, "DiamondIcon", {-50, 4}, {84, 84}, "Diamond");
+    Label(ui, "AwardText", {100, 4}, {160, 70}, "+10", 52, kit::kInk, 0, UiAnchors::Center(),
           TextAlign::MiddleLeft);
 }
 

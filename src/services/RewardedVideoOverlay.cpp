@@ -48,6 +48,7 @@ void BuildAdvert(RewardedVideoOverlay* overlay, Transform* screen) {
     overlay->spinner = ring->transform;
     Image* orb =
         Box(screen, "Orb", UiAnchors::Center(), {0, 20}, {96, 96}, Color::Rgb(255, 236, 160));
+    orb->transform->localEulerAngles = {0, 0, 45};
     overlay->pulse = orb->transform;
     Text* brand = ui::CreateText(screen, "Brand", UiAnchors::Bottom(), {0, 40}, {600, 50},
                                  "珑珀 · 经典消除，越玩越上头", 30, Color::White());
@@ -70,8 +71,8 @@ RewardedVideoOverlay* RewardedVideoOverlay::Open(float seconds, std::function<vo
     overlay->secondsLeft = overlay->totalSeconds = seconds;
     overlay->onWatched = std::move(done);
 
-    // The dim backdrop takes every touch: the game below waits.
-    ui::CreatePanel(root, "Backdrop", UiAnchors::Stretch(), {}, {}, Color::Rgb(0, 0, 0, 235));
+    // The advert covers the screen and takes every touch: the game below waits.
+    ui::CreatePanel(root, "Backdrop", UiAnchors::Stretch(), {}, {}, Color::Black());
     RectTransform* screen =
         ui::CreateRect(root, "Screen", UiAnchors::Center(), {0, 60}, {660, 420});
     BuildAdvert(overlay, screen->transform);
@@ -84,13 +85,13 @@ RewardedVideoOverlay* RewardedVideoOverlay::Open(float seconds, std::function<vo
     overlay->progressFill->fillAmount = 0;
     overlay->progressFill->raycastTarget = false;
 
-    Box(root, "CountdownBg", UiAnchors::Center(), {270, 310}, {120, 48}, Color::Rgb(0, 0, 0, 170));
+    Box(root, "CountdownBg", UiAnchors::Center(), {270, 310}, {120, 48}, Color::Rgb(64, 64, 70));
     overlay->countdownText = ui::CreateText(root, "Countdown", UiAnchors::Center(), {270, 310},
                                             {120, 48}, "", 26, Color::White());
     overlay->hintText = ui::CreateText(root, "Hint", UiAnchors::Center(), {0, -230}, {660, 50}, "",
                                        30, Color::Rgb(255, 230, 170));
     Button* close = ui::CreateButton(root, "CloseBtn", UiAnchors::Center(), {-260, 310}, {150, 48},
-                                     "关闭", {}, nullptr, Color::Rgb(0, 0, 0, 170));
+                                     "关闭", {}, nullptr, Color::Rgb(64, 64, 70));
     if (auto* label = close->gameObject->GetComponentInChildren<Text>()) {
         label->color = Color::Rgb(220, 220, 220);
         label->fontSize = 26;
