@@ -109,6 +109,7 @@ TEST_F(UiHelpers, ListenerIsAddedOnceAndPassesItsWidget) {
 
 TEST_F(UiHelpers, RewardButtonIconsByKind) {
     auto texture = [](int w) { return [w] { return std::make_shared<Texture>(w, 8); }; };
+    Resources::UnloadUnusedAssets();  // earlier tests may have loaded the game's own icons
     Resources::RegisterTexture("public/shipin", texture(10));
     Resources::RegisterTexture("public/zaici_web", texture(20));
     Image* image = GameObject::Create("Icon")->AddComponent<Image>();
@@ -126,9 +127,12 @@ TEST_F(UiHelpers, RewardButtonIconsByKind) {
     EXPECT_EQ(image->sprite->texture, data->imgTexture);
     EXPECT_EQ(image->sprite->rect.w, 20);
 
+    // A new process has no texture to reuse: the button keeps the icon it has.
     Log::StartCapture();
+    GameData::ResetInstance();
+    data = GameData::Ins();
     SpritePtr before = image->sprite;
-    data->ManagerSetImage(image, "分享");  // nothing registered under public/shipin_web
+    data->ManagerSetImage(image, "other");
     EXPECT_EQ(data->imgTexture, nullptr);
     EXPECT_EQ(image->sprite, before);
     Log::StopCapture();
