@@ -12,8 +12,10 @@ int64_t TimerTools::GetNowTime() {
 int TimerTools::GetSecondInterval(int64_t timestapMax, int64_t timestapMin) {
     // Through a float on purpose: long cooldown differences round the way the stored rules
     // were tuned with.
-    const auto diff = static_cast<float>(timestapMax - timestapMin);
-    const float rounded = std::nearbyint(diff);
+    // A damaged stored time may lie anywhere in 64 bits: subtract in double, which is exact for
+    // any real timestamp and cannot overflow.
+    const double diff = static_cast<double>(timestapMax) - static_cast<double>(timestapMin);
+    const float rounded = std::nearbyint(static_cast<float>(diff));
     constexpr float kIntLimit = 2147483520.0f;  // largest float below 2^31
     return static_cast<int>(std::clamp(rounded, -kIntLimit, kIntLimit));
 }

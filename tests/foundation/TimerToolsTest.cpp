@@ -1,6 +1,8 @@
 // Timestamps, intervals and countdown texts of the cooldown rules.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/Clock.h"
 #include "foundation/TimerTools.h"
 
@@ -24,8 +26,10 @@ TEST(TimerTools, IntervalIsSignedAndGoesThroughAFloat) {
         {1000, 1010, -10},  // a stored time later than now (clock moved back)
         {1'700'000'600, 1'700'000'000, 600},
         {16'777'216, 0, 16'777'216},
-        {16'777'217, 0, 16'777'216},        // past the float's exact range
-        {int64_t{1} << 40, 0, 2147483520},  // far beyond an int: clamped, not undefined
+        {16'777'217, 0, 16'777'216},         // past the float's exact range
+        {int64_t{1} << 40, 0, 2147483520},   // far beyond an int: clamped, not undefined
+        {INT64_MAX, INT64_MIN, 2147483520},  // damaged stored times: no overflow
+        {INT64_MIN, INT64_MAX, -2147483520},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimerTools::GetSecondInterval(c.max, c.min), c.expected) << c.max << "-" << c.min;
