@@ -43,7 +43,58 @@ struct SortKey {
 struct GroupAt {
     const Transform* transform;
     SortingGroup* group;
-    bool operator<(const GroupAt& o) const { return transform < o.transform; }
+};
+
+/// The live sorting groups by the transform they sit on: an open-addressing table rebuilt
+/// each frame, looked up once per level of each renderer's hierarchy.
+class GroupTable {
+public:
+    void Rebuild() {
+        size_t live = 0;
+        for (SortingGroup* g : SortingGroup::All()) live += Live(g) ? 1 : 0;
+        size_t size = 16;
+        while (size < live * 2) size *= 2;
+        slots_.assign(size, GroupAt{nullptr, nullptr});
+        count_ = 0;
+        for (SortingGroup* g : SortingGroup::All())
+            if (Live(g)) Insert(g);
+    }
+    bool empty() const { return count_ == 0; }
+    /// The nearest group at or above `t`, or null.
+    const SortingGroup* Nearest(const Transform* t) const {
+        for (; t; t = t->parent())
+            for (size_t i = Slot(t);; i = (i + 1) & (slots_.size() - 1)) {
+                if (slots_[i].transform == t) return slots_[i].group;
+                if (!slots_[i].transform) break;
+            }
+        return nullptr;
+    }
+
+private:
+    static bool Live(const SortingGroup* g) {
+        return g->enabled && !g->gameObject->isDestroyed() && g->gameObject->activeInHierarchy();
+    }
+    size_t Slot(const Transform* t) const {
+        auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h >> 40) & (slots_.size() - 1);
+    }
+    void Insert(SortingGroup* g) {
+        for (size_t i = Slot(g->transform);; i = (i + 1) & (slots_.size() - 1)) {
+            GroupAt& at = slots_[i];
+            if (!at.transform) {
+                at = {g->transform, g};
+                ++count_;
+                return;
+            }
+            if (at.transform == g->transform) {
+                // two groups on one object: the first created counts
+                if (g->creationIndex() < at.group->creationIndex()) at.group = g;
+                return;
+            }
+        }
+    }
+    std::vector<GroupAt> slots_;
+    size_t count_ = 0;
 };
 
 // Kept between frames so the pass allocates nothing once the scene is steady.
@@ -53,7 +104,7 @@ struct Scratch {
     /// a steady scene is then already sorted and skips the sort.
     std::vector<Renderer*> order;
     uint64_t orderVersion = 0;
-    std::vector<GroupAt> groups;
+    GroupTable groups;
     DrawList list;
     RenderPipeline::Stats stats;
 };
@@ -65,29 +116,6 @@ Scratch& S() {
 
 bool Drawable(const Component* c) {
     return c->enabled && !c->gameObject->isDestroyed() && c->gameObject->activeInHierarchy();
-}
-
-const SortingGroup* NearestGroup(const Transform* t, const std::vector<GroupAt>& groups) {
-    for (; t; t = t->parent()) {
-        auto it = std::lower_bound(groups.begin(), groups.end(), GroupAt{t, nullptr});
-        if (it != groups.end() && it->transform == t) return it->group;
-    }
-    return nullptr;
-}
-
-void CollectGroups(std::vector<GroupAt>& out) {
-    out.clear();
-    for (SortingGroup* g : SortingGroup::All())
-        if (Drawable(g)) out.push_back({g->transform, g});
-    // two groups on one object: the first created counts
-    std::sort(out.begin(), out.end(), [](const GroupAt& a, const GroupAt& b) {
-        if (a.transform != b.transform) return a.transform < b.transform;
-        return a.group->creationIndex() < b.group->creationIndex();
-    });
-    out.erase(
-        std::unique(out.begin(), out.end(),
-                    [](const GroupAt& a, const GroupAt& b) { return a.transform == b.transform; }),
-        out.end());
 }
 
 void CollectKeys(Scratch& s) {
@@ -103,7 +131,7 @@ void CollectKeys(Scratch& s) {
             s.order[hidden++] = r;  // kept, in order, for the frame they show again
             continue;
         }
-        const SortingGroup* g = groups.empty() ? nullptr : NearestGroup(r->transform, groups);
+        const SortingGroup* g = groups.empty() ? nullptr : groups.Nearest(r->transform);
         if (g) {
             s.keys.push_back({g->sortingLayer, g->sortingOrder, g->creationIndex(), r->sortingLayer,
                               r->sortingOrder, r->creationIndex(), r});
@@ -125,7 +153,7 @@ void DrawWorld(RenderBackend& backend, const Camera& camera) {
     WorldView view = WorldView::FromCamera(camera);
     s.list.Begin(view.width, view.height);
     if (camera.orthographicSize > 0 && view.height > 0) {
-        CollectGroups(s.groups);
+        s.groups.Rebuild();
         CollectKeys(s);
         for (const SortKey& k : s.keys) k.renderer->Emit(s.list, view);
     } else {

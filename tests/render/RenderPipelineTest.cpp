@@ -72,11 +72,30 @@ TEST_F(SortingGroupTest, GroupMembersDrawTogetherAtTheGroupsOrder) {
     EXPECT_EQ(backend.QuadTextureNames(),
               (Names{"ball2.mesh", "ball2.icon", "loose", "ball1.mesh", "ball1.icon", "high"}));
 
+    // a second group on the same object changes nothing: the first one counts
+    first->gameObject->AddComponent<SortingGroup>()->sortingOrder = -100;
+    Draw();
+    EXPECT_EQ(backend.QuadTextureNames(),
+              (Names{"ball2.mesh", "ball2.icon", "loose", "ball1.mesh", "ball1.icon", "high"}));
+
     // the game rewrites a ball's order when it is inserted into a chain
     first->sortingOrder = 0;
     Draw();
     EXPECT_EQ(backend.QuadTextureNames(),
               (Names{"ball1.mesh", "ball1.icon", "ball2.mesh", "ball2.icon", "loose", "high"}));
+}
+
+TEST_F(SortingGroupTest, ManyGroupsEachKeepTheirMembers) {
+    // a chain's worth of balls, ordered against their creation
+    const int n = 60;
+    for (int i = 0; i < n; ++i) AddBall("b" + std::to_string(i), n - i);
+    Draw();
+    Names expected;
+    for (int i = n - 1; i >= 0; --i) {
+        expected.push_back("b" + std::to_string(i) + ".mesh");
+        expected.push_back("b" + std::to_string(i) + ".icon");
+    }
+    EXPECT_EQ(backend.QuadTextureNames(), expected);
 }
 
 TEST_F(SortingGroupTest, DisabledGroupLetsMembersSortAlone) {
