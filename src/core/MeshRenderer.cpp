@@ -28,7 +28,8 @@ void MeshRenderer::Emit(DrawList& list, const WorldView& view) {
     const Texture* tex = TextureFor(pose.eulerAngles.x);
     if (!tex) return;
     Vec2 corners[4];
-    ProjectOwnQuad(pose, -size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f, view, corners);
+    ProjectOwnQuad(pose, -size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f, view,
+                   corners);
     list.AddQuad(tex, corners, {0, 0, 1, 1}, Tint(), Blend());
 }
 
