@@ -189,7 +189,7 @@ GameObject* BuildSkillButton(Transform* skills, const char* name, UiAnchors anch
     Transform* b = button->transform;
     Image* mask =
         ui::CreateImage(b, "Mask", UiAnchors::Stretch(), {}, {14, 14}, kit::Ui("CooldownMask"),
-                        Color::Rgb(0, 0, 0, 160), ImageType::Filled);
+                        Color::Rgb(0, 0, 0, 185), ImageType::Filled);
     mask->fillMethod = FillMethod::Radial360;
     mask->fillOrigin = 2;
     mask->fillAmount = 0;  // both skills are ready when the game starts
