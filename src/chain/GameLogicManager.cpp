@@ -178,6 +178,9 @@ void GameLogicManager::ReportCleared() {
 }
 
 void GameLogicManager::StartSprint() {
+    // The catch-up test asks on every physics step; a running sprint would end the new routine
+    // at once, so do not make one.
+    if (!isCheckEndCaveat) return;
     StartRoutine(StartSpeedUp());
 }
 
