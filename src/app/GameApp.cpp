@@ -113,7 +113,9 @@ bool GameApp::StartFirstScene() {
 
 bool GameApp::Screenshot(const std::string& path) {
     if (!platform_ || !platform_->render()) return false;
-    RenderPipeline::Draw(*platform_->render());
+    // Headless frames are drawn only when a picture is asked for; a window saves the copy of
+    // its last presented frame.
+    if (platform_->render()->isOffscreen()) RenderPipeline::Draw(*platform_->render());
     return platform_->render()->SaveScreenshot(path);
 }
 
@@ -245,7 +247,10 @@ int GameApp::Run() {
     engine_ = std::make_unique<Engine>();
     if (options_.autoplay && options_.level == 0 && options_.mode.empty()) options_.level = 1;
     autoplayStart_ = WallSeconds();
-    if (!options_.headless) engine_->SetRenderBackend(platform_->render());
+    if (!options_.headless) {
+        engine_->SetRenderBackend(platform_->render());
+        if (options_.automation || !options_.screenshot.empty()) platform_->render()->SetKeepFrameCopies(true);
+    }
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
     if (!StartFirstScene()) {
         std::fprintf(stderr, "longpo: the game could not start (see the log above)\n");
