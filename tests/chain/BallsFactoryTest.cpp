@@ -53,6 +53,42 @@ TEST_F(BallsFactoryTest, LevelSupplyEndsAfterItsSequenceAndStackedBallsComeFirst
     EXPECT_EQ(factory[0]->BallsList.size(), 30u) << "a stacked ball stays listed";
 }
 
+TEST_F(BallsFactoryTest, ABallBackFromThePoolStartsAfresh) {
+    SetSupply(0, {C::green});
+    auto balls = LaySegment(0, {C::red, C::red}, 20, {BallType::normal, BallType::bubble});
+    Ball* used = balls[1];
+    used->isSpecialBall = true;
+    used->specialBallTiming = 12;
+    used->IsDisplay = true;
+    used->DeleteFlag = true;
+    used->IsCollision = false;
+    used->IsArriveEnd = true;
+    used->FallbackTarget = balls[0];
+    used->transform->localEulerAngles = {0, 0, 90};
+    balls[0]->Next = nullptr;
+    factory[0]->RecycleBall(used);
+
+    Ball* b = factory[0]->CreateNewBall();
+    ASSERT_EQ(b, used) << "the pooled object comes back";
+    EXPECT_EQ(b->ballColor, C::green);
+    EXPECT_EQ(b->ballType, BallType::normal);
+    EXPECT_FALSE(b->isSpecialBall);
+    EXPECT_EQ(b->specialBallTiming, 0.0f);
+    EXPECT_FALSE(b->IsDisplay);
+    EXPECT_FALSE(b->DeleteFlag);
+    EXPECT_TRUE(b->IsCollision);
+    EXPECT_FALSE(b->IsArriveEnd);
+    EXPECT_EQ(b->FallbackTarget, nullptr);
+    EXPECT_EQ(b->Next, nullptr);
+    EXPECT_EQ(b->Pre, nullptr);
+    EXPECT_EQ(b->progress, 0.0f);
+    EXPECT_EQ(b->LastPprogress, 0.0f);
+    EXPECT_EQ(b->LogicManager, logic[0]);
+    EXPECT_FALSE(b->childTrans_1->gameObject->activeSelf()) << "no icon";
+    EXPECT_EQ(b->transform->localEulerAngles, Vec3::Zero());
+    EXPECT_EQ(b->transform->position(), track[0]->pathPointList[0]);
+}
+
 TEST_F(BallsFactoryTest, EndlessSupplyReusesTheSequence) {
     SetSupply(0, {C::red, C::green}, 99999999);
     EXPECT_EQ(factory[0]->CreateNewBall()->ballColor, C::red);
