@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/AudioSource.h"
 #include "core/Random.h"
 
 #include "helpers/ChainFixture.h"
@@ -191,6 +192,44 @@ TEST_F(MatchRemovalTest, BombBlastSetsOffABubbleWhichSetsOffTheNext) {
     Step();
     EXPECT_EQ(Segments(0), (std::vector<std::string>{"YB"}));
     EXPECT_EQ(gm->totalScore, 50) << "five balls, each scored once";
+}
+
+// Pause, retreat and slow-down balls in a removed run add their base time + 2 s to their timer
+// (once per ball) and play their own sound.
+TEST_F(MatchRemovalTest, TimedSpecialBallsInARemovedRunLengthenTheirTimers) {
+    struct Case {
+        T first, second;
+        int slot;
+        float balls;  // how many of that type went
+        const char* sound;
+    };
+    const Case cases[] = {
+        {T::suspend, T::normal, GameManager::kPauseSlot, 1, "4"},
+        {T::retreat, T::normal, GameManager::kBackSlot, 1, "5"},
+        {T::retard, T::normal, GameManager::kSlowSlot, 1, "3"},
+        {T::suspend, T::suspend, GameManager::kPauseSlot, 2, "4"},
+    };
+    for (const Case& c : cases) {
+        ChainFixture::TearDown();
+        ChainFixture::SetUp();
+        StartScene(1, ExactStraightTrack());
+        logic[0]->SpecialAudioSource = logic[0]->gameObject->AddComponent<AudioSource>();
+        for (int i = 0; i < 7; ++i) {
+            auto clip = std::make_shared<AudioClip>();
+            clip->name = std::to_string(i);
+            logic[0]->SpecialBallAudioClips.push_back(clip);
+        }
+        ASSERT_GE(gm->InitStatusTime.size(), 3u);
+        auto balls =
+            LaySegment(0, {C::green, C::red, C::red, C::blue}, 20, {T::normal, c.first, c.second});
+        ShootBeside(0, balls[1], 0.05f, C::red);
+        for (int i = 0; i < 20 && gm->totalScore == 0; ++i) Step();
+        ASSERT_EQ(gm->totalScore, 30) << c.sound;
+        EXPECT_FLOAT_EQ(gm->moveStatusTime[c.slot], c.balls * (gm->InitStatusTime[c.slot] + 2))
+            << c.sound;
+        ASSERT_NE(logic[0]->SpecialAudioSource->clip, nullptr);
+        EXPECT_EQ(logic[0]->SpecialAudioSource->clip->name, c.sound);
+    }
 }
 
 TEST_F(MatchRemovalTest, AnEliminateBallInARemovedRunLoadsSlotZero) {
