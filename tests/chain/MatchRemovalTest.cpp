@@ -322,49 +322,75 @@ TEST_F(MatchRemovalTest, ARemovedBallLeavesThePullBackAndMatchLists) {
 
 // A long, seeded game on two tracks that pass close together: shots of every kind at random
 // balls, special balls, pauses, roll-backs and a revive. Every track stays sound after every
-// frame.
-TEST_F(MatchRemovalTest, ALongRandomGameKeepsEveryTrackSound) {
-    StartScene(2, DefaultTrack(-4.0f), DefaultTrack(-3.6f));
-    for (int t = 0; t < 2; ++t) {
-        std::vector<C> colours;
-        for (int i = 0; i < 150; ++i) colours.push_back(static_cast<C>(Random::Range(0, 4)));
-        SetSupply(t, colours);
-    }
-    SetSpeeds(4, 2);
-    gm->m_LifeValue = 100000;
-    const T shotTypes[] = {T::normal, T::normal,  T::normal, T::normal,   T::normal,
-                           T::normal, T::colours, T::bomb,   T::eliminate};
-    int reviveFrames = 0;
-    for (int frame = 0; frame < 4000; ++frame) {
-        if (frame % 6 == 0 && cannon->shootBallList.size() < 3) {
-            const int t = Random::Range(0, 2);
-            std::vector<Ball*> visible;
-            for (Ball* head : logic[t]->ballSegmentList)
-                for (Ball* b = head; b; b = b->Next)
-                    if (b->progress > 12) visible.push_back(b);
-            if (!visible.empty()) {
-                Ball* target = visible[Random::Range(0, static_cast<int>(visible.size()))];
-                const T type = shotTypes[Random::Range(0, 9)];
-                const C colour =
-                    type == T::normal ? static_cast<C>(Random::Range(0, 4)) : C::normal;
-                const float along = Random::Range(-0.15f, 0.15f);
-                PlaceShot(colour, type, target->transform->position() + Vec3{along, 0.1f, 0});
-            }
-        }
-        if (frame % 250 == 100) gm->moveStatusTime[Random::Range(0, 4)] = 1.5f;
-        if (frame == 2000) {
-            gm->SetGameState(GameState::Revive);
-            reviveFrames = 50;
-        } else if (reviveFrames > 0 && --reviveFrames == 0) {
-            gm->SetGameState(GameState::Playing);
-        }
-        Step();
+// frame, and the same seed plays the same game.
+class RandomGameTest : public MatchRemovalTest {
+protected:
+    /// Plays `frames` frames; the first fault found (with its frame), or "".
+    std::string Play(int frames) {
+        StartScene(2, DefaultTrack(-4.0f), DefaultTrack(-3.6f));
         for (int t = 0; t < 2; ++t) {
-            const std::string fault = LinkFault(t);
-            ASSERT_EQ(fault, "") << "track " << t << ", frame " << frame;
+            std::vector<C> colours;
+            for (int i = 0; i < 150; ++i) colours.push_back(static_cast<C>(Random::Range(0, 4)));
+            SetSupply(t, colours);
         }
+        SetSpeeds(4, 2);
+        gm->m_LifeValue = 100000;
+        int reviveFrames = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % 6 == 0 && cannon->shootBallList.size() < 3) ShootAtRandom();
+            if (frame % 250 == 100) gm->moveStatusTime[Random::Range(0, 5)] = 1.5f;
+            if (frame == 2000) {
+                gm->SetGameState(GameState::Revive);
+                reviveFrames = 50;
+            } else if (reviveFrames > 0 && --reviveFrames == 0) {
+                gm->SetGameState(GameState::Playing);
+            }
+            Step();
+            for (int t = 0; t < 2; ++t)
+                if (std::string fault = LinkFault(t); !fault.empty())
+                    return "track " + std::to_string(t) + ", frame " + std::to_string(frame) +
+                           ": " + fault;
+        }
+        return {};
     }
+    /// Score, lives and both tracks' segments.
+    std::string Board() const {
+        std::string out = std::to_string(gm->totalScore) + "/" + std::to_string(gm->m_LifeValue);
+        for (int t = 0; t < 2; ++t)
+            for (const std::string& seg : Segments(t)) out += " " + seg;
+        return out;
+    }
+
+private:
+    void ShootAtRandom() {
+        static const T kTypes[] = {T::normal, T::normal,  T::normal, T::normal,   T::normal,
+                                   T::normal, T::colours, T::bomb,   T::eliminate};
+        const int t = Random::Range(0, 2);
+        std::vector<Ball*> visible;
+        for (Ball* head : logic[t]->ballSegmentList)
+            for (Ball* b = head; b; b = b->Next)
+                if (b->progress > 12) visible.push_back(b);
+        if (visible.empty()) return;
+        Ball* target = visible[Random::Range(0, static_cast<int>(visible.size()))];
+        const T type = kTypes[Random::Range(0, 9)];
+        const C colour = type == T::normal ? static_cast<C>(Random::Range(0, 4)) : C::normal;
+        const float along = Random::Range(-0.15f, 0.15f);
+        PlaceShot(colour, type, target->transform->position() + Vec3{along, 0.1f, 0});
+    }
+};
+
+TEST_F(RandomGameTest, EveryTrackStaysSoundAfterEveryFrame) {
+    EXPECT_EQ(Play(4000), "");
     EXPECT_GT(gm->totalScore, 1000);
+}
+
+TEST_F(RandomGameTest, TheSameSeedPlaysTheSameGame) {
+    ASSERT_EQ(Play(1500), "");
+    const std::string first = Board();
+    ChainFixture::TearDown();
+    ChainFixture::SetUp();
+    ASSERT_EQ(Play(1500), "");
+    EXPECT_EQ(Board(), first);
 }
 
 }  // namespace
