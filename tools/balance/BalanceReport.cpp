@@ -31,7 +31,6 @@ const char* const kMapNames[] = {"ancient ruins", "desert city", "ice highland",
 struct Run {
     bool win = false;
     int score = 0;
-    int stars = 0;
     int lives = 0;
     double gameSeconds = 0;
 };
@@ -70,7 +69,9 @@ void LoadTables(const fs::path& resources, std::vector<Level>& levels) {
         const std::string key = std::to_string(l);
         if (stars.contains(key)) level.thresholds = stars[key].get<std::vector<int>>();
         if (l - 1 < static_cast<int>(counts.size())) level.balls = counts[l - 1].get<int>();
-        if (times.contains(key)) level.time = times[key][1].get<std::string>();
+        if (times.contains(key))
+            level.time =
+                times[key][0].get<std::string>() + " / " + times[key][1].get<std::string>();
     }
 }
 
@@ -93,13 +94,23 @@ int LoadRuns(const fs::path& dir, std::vector<Level>& levels) {
         Run run;
         run.win = r.value("outcome", "") == "win";
         run.score = r.value("score", 0);
-        run.stars = r.value("stars", 0);
         run.lives = r.value("lives", 0);
         run.gameSeconds = r.value("gameSeconds", 0.0);
         levels[level - 1].runs.push_back(run);
         ++read;
     }
     return read;
+}
+
+/// The stars a run earns with the level's current thresholds, as the game counts them: the
+/// highest threshold reached, at least one for a won level, none for a lost one. (The runs may
+/// have been played with other thresholds; their scores do not depend on them.)
+int StarsFor(const Level& level, const Run& run) {
+    if (!run.win) return 0;
+    int stars = 1;
+    for (int k = 0; k < static_cast<int>(level.thresholds.size()); ++k)
+        if (run.score >= level.thresholds[k]) stars = std::max(stars, k + 1);
+    return stars;
 }
 
 /// How many winning runs reached `threshold` (stars are only given for a won level).
@@ -116,7 +127,7 @@ void WriteLevelRow(std::ostream& out, int number, const Level& level) {
     for (const Run& r : level.runs) {
         wins += r.win;
         scores.push_back(r.score);
-        stars.push_back(r.stars);
+        stars.push_back(StarsFor(level, r));
         seconds.push_back(r.gameSeconds);
     }
     const int n = static_cast<int>(level.runs.size());
@@ -145,7 +156,8 @@ void WriteReport(std::ostream& out, const std::vector<Level>& levels, int seeds)
            "shot has landed, an aim that strays by 1° on average) and declines the revive "
            "offer, so a loss is the first game over.\n\n"
            "Stars are given only for a won level, so a threshold counts as reached by a run "
-           "that won with at least that score. Scores include the clearing bonus (100 for "
+           "that won with at least that score; stars are counted against the thresholds now in "
+           "the level tables. Scores include the clearing bonus (100 for "
            "every five track points left behind the last ball), which rewards quick play.\n\n"
            "## Maps\n\n"
            "| map | levels | win rate | runs with 3 stars | levels won by some seed |\n"
@@ -157,7 +169,7 @@ void WriteReport(std::ostream& out, const std::vector<Level>& levels, int seeds)
             for (const Run& r : levels[l].runs) {
                 ++runs;
                 levelWins += r.win;
-                three += r.win && r.stars == 3;
+                three += StarsFor(levels[l], r) == 3;
             }
             wins += levelWins;
             wonLevels += levelWins > 0;
@@ -167,10 +179,11 @@ void WriteReport(std::ostream& out, const std::vector<Level>& levels, int seeds)
             << Percent(three, runs) << " | " << wonLevels << " of " << kLevelsPerMap << " |\n";
     }
     out << "\n## Levels\n\n"
-           "Balls per track, the normal move time (seconds per half ball: lower is faster), the "
+           "Balls per track, the slow and normal move times (seconds per half ball: lower is "
+           "faster; the slow one rules once a chain's front is near the end hole), the "
            "win rate, the median score, stars and game time of all runs, and each star "
            "threshold with how many runs reached it.\n\n"
-           "| level | balls | time | win rate | median score | median stars | median time | 1 "
+           "| level | balls | times | win rate | median score | median stars | median time | 1 "
            "star | 2 stars | 3 stars |\n"
            "|---|---|---|---|---|---|---|---|---|---|\n";
     for (int l = 0; l < kLevels; ++l) WriteLevelRow(out, l + 1, levels[l]);
