@@ -10,6 +10,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/PlayerAssets.h"
 #include "foundation/PlayerKey.h"
+#include "services/ServiceSettings.h"
 
 namespace lp {
 
@@ -17,13 +18,12 @@ namespace {
 constexpr int kMaxStamina = 30;
 constexpr int kLegacyLevelCount = 60;
 
-// Share defaults until the online parameters arrive. The picture addresses and identifiers
-// are platform settings, not secrets; these are the build's placeholders.
+// Share texts until the online parameters arrive. The picture addresses and identifiers are
+// platform settings: they come from the settings file, never from the code.
 constexpr const char* kShareTextDefault =
     "呜呜呜我又输了，你要不要也来试试？;经典珑珀游戏，带你回味童年时光。";
-constexpr const char* kShareUrlSetting =
-    "https://img.longpo.invalid/share/share_1.png;https://img.longpo.invalid/share/share_2.png";
-constexpr const char* kShareImgIdSetting = "TG9uZ3BvU2hhcmVJbWFnZTE=;TG9uZ3BvU2hhcmVJbWFnZTI=";
+constexpr const char* kShareUrlSetting = "ShareImgUrlList";
+constexpr const char* kShareImgIdSetting = "ShareImgIdList";
 
 KeyValueStore& Store() {
     return KeyValueStore::Ins();
@@ -112,8 +112,8 @@ void GameData::Init() {
 
 void GameData::initonlinevaule() {
     QNShareTextList = kShareTextDefault;
-    QNShareUrlList = kShareUrlSetting;
-    QNShareImgID = kShareImgIdSetting;
+    QNShareUrlList = ServiceSettings::Text(kShareUrlSetting);
+    QNShareImgID = ServiceSettings::Text(kShareImgIdSetting);
     ShareMenuMsg =
         FirstOf(QNShareTextList) + ";" + FirstOf(QNShareUrlList) + ";" + FirstOf(QNShareImgID);
 }

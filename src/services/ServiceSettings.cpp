@@ -9,7 +9,10 @@ namespace lp {
 std::string ServiceSettings::Text(const std::string& key) {
     const std::optional<std::string> text = Resources::LoadText(kPath);
     if (!text) {
-        Log::Warning(std::string("设置文件不存在: ") + kPath);
+        // Once per resource folder: every bridge and the data object ask for their keys.
+        static std::string warnedRoot;
+        if (warnedRoot != Resources::root()) Log::Warning(std::string("设置文件不存在: ") + kPath);
+        warnedRoot = Resources::root();
         return "";
     }
     const Json settings = Json::parse(*text, nullptr, false);

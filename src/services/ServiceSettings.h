@@ -11,7 +11,8 @@ public:
     static constexpr const char* kPath = "Settings/settings";
 
     /// The text value of `key`; "" (and a warning) when the file, the key or a text value is
-    /// missing. The file is read again on every call: settings are read rarely.
+    /// missing (a missing file is logged once per resource folder). The file is read again on
+    /// every call: settings are read rarely.
     static std::string Text(const std::string& key);
 };
 

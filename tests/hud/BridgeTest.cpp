@@ -1,11 +1,13 @@
 // The platform bridges in the game scene: the rewarded-video slot, the share's 3-second rule,
 // the back key and the stand-in host's exit and login, the analytics lines and the settings.
+#include <filesystem>
 #include <fstream>
 
 #include "core/Input.h"
 #include "core/Resources.h"
 #include "helpers/HudTestEnv.h"
 #include "helpers/ScratchDirectory.h"
+#include "scenes/PlatformBridges.h"
 #include "services/AdZoneAggregate_IOS.h"
 #include "services/Android_SDkManager.h"
 #include "services/ExitConfirmOverlay.h"
@@ -167,6 +169,7 @@ TEST_F(BridgeTest, TheAnalyticsStandInWritesOneJsonLinePerReport) {
 
 TEST_F(BridgeTest, KeysAndIdentifiersComeFromTheSettingsFile) {
     Resources::SetRoot(std::string(LONGPO_SOURCE_DIR) + "/resources");
+    GameData::Ins()->initonlinevaule();  // the shipped share settings
     Load(1);
     auto isHex = [](const std::string& s, size_t n) {
         return s.size() == n && s.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -175,6 +178,42 @@ TEST_F(BridgeTest, KeysAndIdentifiersComeFromTheSettingsFile) {
     EXPECT_EQ(WXSDK::Ins()->AdVideoId_1.size(), 23u);
     EXPECT_EQ(WXSDK::Ins()->ad1->adUnitId(), WXSDK::Ins()->AdVideoId_1);
     EXPECT_TRUE(isHex(AdZoneAggregate_IOS::Ins()->appKey, 32));
+    // Two share pictures on the platform's image host, each with a 24-character identifier.
+    const std::vector<std::string>& urls = WXSDK::Ins()->list_shareImgUrl;
+    const std::vector<std::string>& ids = WXSDK::Ins()->list_shareImgID;
+    ASSERT_EQ(urls.size(), 2u);
+    ASSERT_EQ(ids.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(urls[i].rfind("https://", 0), 0u) << urls[i];
+        EXPECT_EQ(ids[i].size(), 24u) << ids[i];
+    }
+}
+
+TEST_F(BridgeTest, TheSharePicturesAndTheirIdentifiersAreSettingsNotBuiltIn) {
+    struct Case {
+        std::string entries;  ///< the share entries of the settings file
+        std::vector<std::string> urls, ids;
+        std::string menu;  ///< the share-menu message: first text, picture and identifier
+    };
+    const std::string text0 = "呜呜呜我又输了，你要不要也来试试？";
+    const Case cases[] = {{R"("ShareImgUrlList": "https://a.example/1.png;https://a.example/2.png",
+            "ShareImgIdList": "MTExMTExMTExMTExMTExMTEx;MjIyMjIyMjIyMjIyMjIyMjIy")",
+                           {"https://a.example/1.png", "https://a.example/2.png"},
+                           {"MTExMTExMTExMTExMTExMTEx", "MjIyMjIyMjIyMjIyMjIyMjIy"},
+                           text0 + ";https://a.example/1.png;MTExMTExMTExMTExMTExMTEx"},
+                          {R"("UmengAppKey": "0123456789abcdef01234567")", {}, {}, text0 + ";;"}};
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        std::filesystem::create_directories(dir / "Settings");
+        dir.WriteFile("Settings/settings.json", "{" + c.entries + "}");
+        Resources::SetRoot(dir.path().string());
+        GameData::ResetInstance();  // a new process reads them afresh
+        GameData::Ins();
+        EXPECT_EQ(GameData::ShareMenuMsg, c.menu);
+        BuildPlatformBridges();
+        EXPECT_EQ(WXSDK::Ins()->list_shareImgUrl, c.urls);
+        EXPECT_EQ(WXSDK::Ins()->list_shareImgID, c.ids);
+    }
 }
 
 }  // namespace
