@@ -72,27 +72,42 @@ void LevelRidge::ApplyExit(Ball* ball) const {
         ball->IsCollision = true;
 }
 
+void LevelRidge::Join(Ball* ball) {
+    // The partner lets go first, so its exit rule runs before this zone's entry rule.
+    if (partner) partner->Release(ball);
+    members_.push_back({ball, ball->lifeId()});
+    ApplyEnter(ball);
+}
+
+void LevelRidge::Release(Ball* ball) {
+    if (!IsMember(ball)) return;
+    Forget(ball);
+    ApplyExit(ball);
+}
+
 void LevelRidge::OnTriggerEnter(Collider* other) {
     Ball* ball = TrackBallOf(other);
     if (!ball) return;
     Forget(ball);
-    if (!Accepts(ball)) return;
-    members_.push_back({ball, ball->lifeId()});
-    ApplyEnter(ball);
+    if (Accepts(ball)) Join(ball);
 }
 
 void LevelRidge::OnTriggerStay(Collider* other) {
     Ball* ball = TrackBallOf(other);
     if (!ball) return;
     if (IsMember(ball)) {
+        // A lane that turns inside a crossing moves over to the partner zone.
+        if (partner && !Accepts(ball)) {
+            Release(ball);
+            return;
+        }
         ApplyStay(ball);
         return;
     }
     // A ball that came in heading the other way (or in an earlier life) counts from now on.
     Forget(ball);
     if (!Accepts(ball)) return;
-    members_.push_back({ball, ball->lifeId()});
-    ApplyEnter(ball);
+    Join(ball);
     ApplyStay(ball);
 }
 

@@ -23,6 +23,8 @@ public:
     enum class LaneFilter { Any, AlongRidge, AcrossRidge };
     /// Which balls of the zone count, by their heading against the zone's own z angle.
     LaneFilter laneFilter = LaneFilter::Any;
+    /// The other zone of the same crossing (set by the template), or null.
+    LevelRidge* partner = nullptr;
 
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerStay(Collider* other) override;
@@ -42,6 +44,9 @@ private:
     bool Accepts(const Ball* ball) const;
     bool IsMember(const Ball* ball) const;
     void Forget(const Ball* ball);
+    void Join(Ball* ball);
+    /// Undoes this zone's effect on `ball` if it holds it.
+    void Release(Ball* ball);
     void ApplyEnter(Ball* ball) const;
     void ApplyStay(Ball* ball) const;
     void ApplyExit(Ball* ball) const;

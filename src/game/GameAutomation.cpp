@@ -84,7 +84,8 @@ Json BallJson(const Ball* b) {
             {"special", b->isSpecialBall},
             {"progress", b->progress},
             {"position", Point(b->transform->position())},
-            {"hittable", b->IsCollision}};
+            {"hittable", b->IsCollision},
+            {"order", b->SortingOrder()}};
 }
 
 Json TrackJson(const GameLogicManager* logic, int index) {

@@ -114,12 +114,21 @@ GameObject* RidgeZone(Transform* parent, const char* tag, LevelRidge::LaneFilter
 }
 
 GameObject* BuildRidge() {
-    // Placed with its z angle along the lane that passes over.
+    // Placed with its z angle along the lane that passes over: a ball heading that way has the
+    // ridge's own y axis as its direction of travel.
     GameObject* root = GameObject::Create("Ridge");
     GameObject* deck = Child(root, "Deck");
     AddSprite(deck, ArtPaths::Bridge(MapOfCurrentLevel()), kBridgeOrder);
-    RidgeZone(&root->transform, LevelRidge::kRidgeUpTag, LevelRidge::LaneFilter::AlongRidge);
-    RidgeZone(&root->transform, LevelRidge::kRidgeDownTag, LevelRidge::LaneFilter::AcrossRidge);
+    // The deck picture carries its lane along its x axis: turn it onto the ridge's y axis.
+    deck->transform.localEulerAngles = {0, 0, 90};
+    auto* up =
+        RidgeZone(&root->transform, LevelRidge::kRidgeUpTag, LevelRidge::LaneFilter::AlongRidge)
+            ->GetComponent<LevelRidge>();
+    auto* down =
+        RidgeZone(&root->transform, LevelRidge::kRidgeDownTag, LevelRidge::LaneFilter::AcrossRidge)
+            ->GetComponent<LevelRidge>();
+    up->partner = down;
+    down->partner = up;
     return root;
 }
 

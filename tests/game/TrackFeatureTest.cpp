@@ -5,9 +5,11 @@
 #include "core/Camera.h"
 #include "core/Collider.h"
 #include "core/Resources.h"
+#include "core/SpriteRenderer.h"
 #include "foundation/PoolManager.h"
 #include "game/GameSceneCameraAdaptive.h"
 #include "helpers/GameSceneTestEnv.h"
+#include "scenes/art/EffectArt.h"
 
 namespace lp::test {
 namespace {
@@ -87,6 +89,85 @@ TEST_F(RidgeHandlerTest, ACrossingZoneTellsTheLanesApartByHeading) {
     for (const auto& c : cases)
         EXPECT_EQ(LevelRidge::HeadsAlong(c.heading, c.ridge), c.along)
             << c.heading << " vs " << c.ridge;
+}
+
+/// The two zones of a crossing made from the level's "Ridge" template, turned to `angle`.
+struct Crossing {
+    GameObject* root;
+    LevelRidge* up;
+    LevelRidge* down;
+};
+Crossing MakeCrossing(float angle) {
+    GameObject* root = Resources::Instantiate("Prefabs/EffectPrefabs/Ridge");
+    root->transform.localEulerAngles = {0, 0, angle};
+    Crossing c{root, nullptr, nullptr};
+    for (Transform* child : root->transform.children())
+        if (auto* zone = child->gameObject->GetComponent<LevelRidge>())
+            (child->gameObject->CompareTag(LevelRidge::kRidgeUpTag) ? c.up : c.down) = zone;
+    return c;
+}
+
+TEST_F(RidgeHandlerTest, ALaneTurningInsideACrossingChangesZoneWithoutDrift) {
+    struct Case {
+        float entryHeading, turnedHeading;
+        bool upFirst;  ///< which zone the physics step reports first
+        int orderTurned;
+        bool hittableTurned;
+    };
+    // The ridge lies at 90: heading 90 passes over, heading 0 under.
+    const Case cases[] = {
+        {0, 80, true, 206, true}, {0, 80, false, 206, true}, {80, 0, true, 5, false},
+        {80, 0, false, 5, false}, {0, 0, true, 5, false},    {90, 90, false, 206, true},
+    };
+    for (const auto& c : cases) {
+        Crossing x = MakeCrossing(90);
+        ASSERT_NE(x.up, nullptr);
+        ASSERT_NE(x.down, nullptr);
+        Ball* ball = MakeBall(5);
+        Collider* col = ball->GetComponent<Collider>();
+        auto both = [&](void (LevelRidge::*event)(Collider*)) {
+            LevelRidge* first = c.upFirst ? x.up : x.down;
+            LevelRidge* second = c.upFirst ? x.down : x.up;
+            (first->*event)(col);
+            (second->*event)(col);
+        };
+        const std::string label = std::to_string(c.entryHeading) + " -> " +
+                                  std::to_string(c.turnedHeading) + (c.upFirst ? " up" : " down");
+        ball->transform->localEulerAngles = {0, 0, c.entryHeading};
+        both(&LevelRidge::OnTriggerEnter);
+        both(&LevelRidge::OnTriggerStay);
+        ball->transform->localEulerAngles = {0, 0, c.turnedHeading};
+        for (int step = 0; step < 5; ++step) both(&LevelRidge::OnTriggerStay);
+        EXPECT_EQ(ball->SortingOrder(), c.orderTurned) << label;
+        EXPECT_EQ(ball->IsCollision, c.hittableTurned) << label;
+        both(&LevelRidge::OnTriggerExit);
+        EXPECT_EQ(ball->SortingOrder(), 5) << label << ": back to its own order";
+        EXPECT_TRUE(ball->IsCollision) << label;
+    }
+}
+
+TEST_F(RidgeHandlerTest, TheBridgeDeckLiesAlongTheLaneThatPassesOver) {
+    EffectArt::Register();  // the real deck picture, whose lane runs along its long side
+    for (float angle : {0.0f, 90.0f, 135.0f, -180.0f}) {
+        Crossing x = MakeCrossing(angle);
+        SpriteRenderer* deck = nullptr;
+        for (Transform* child : x.root->transform.children())
+            if (auto* sr = child->gameObject->GetComponent<SpriteRenderer>()) deck = sr;
+        ASSERT_TRUE(deck && deck->sprite) << angle;
+        const Vec2 size = deck->sprite->worldSize();
+        // The deck's long side, in the world.
+        const float deckZ =
+            (deck->transform->eulerAngles().z + (size.x >= size.y ? 0 : 90)) * 3.14159265f / 180;
+        // A ball heading `angle` travels along its own y axis and is raised here.
+        Ball* ball = MakeBall(5);
+        ball->transform->localEulerAngles = {0, 0, angle};
+        x.up->OnTriggerEnter(ball->GetComponent<Collider>());
+        ASSERT_GT(ball->SortingOrder(), 200) << angle;
+        const float travel = (angle + 90) * 3.14159265f / 180;
+        const float alignment =
+            std::cos(deckZ) * std::cos(travel) + std::sin(deckZ) * std::sin(travel);
+        EXPECT_NEAR(std::fabs(alignment), 1.0f, 1e-3f) << "ridge at " << angle;
+    }
 }
 
 TEST_F(TrackFeatureTest, BallsCrossingTheBridgeOfLevelFiveAreDrawnAboveAndDropBackAfter) {
