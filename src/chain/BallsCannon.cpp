@@ -86,6 +86,9 @@ void BallsCannon::Update() {
     if (Input::GetMouseButtonDown() && isCheckOnClickUI &&
         Engine::Ins().events().IsPointerOverWidget()) {
         isOnClickUI = true;
+        // Followed even right after a swap, so that its own release clears the guard and the
+        // next real shot is not swallowed.
+        isMouseDown = true;
         return;
     }
     MoveShots();

@@ -108,13 +108,19 @@ TEST_F(CannonTest, ATouchThatBeganOnAWidgetDoesNotFire) {
     // Canvas units to screen pixels: the canvas is the screen divided by its scale.
     const float s = canvas->scaleFactor();
     const Vec2 px{centre.x * s + Screen::width() / 2.0f, centre.y * s + Screen::height() / 2.0f};
-    Input::PointerDown(px);
-    Input::PointerUp(px);
-    Run(0.1f);
-    EXPECT_EQ(Shots(), 0);
-    EXPECT_FALSE(Cannon()->isOnClickUI) << "the release clears the guard";
-    Tap(kEmptySide);
-    EXPECT_EQ(Shots(), 1);
+    // Right after a swap the cannon follows no press; the widget touch must still be let go.
+    for (bool afterSwap : {false, true}) {
+        Run(0.5f);
+        if (afterSwap) Tap(Cannon()->transform->position() + Vec3{0.1f, 0.1f, 0});
+        const int before = Shots();
+        Input::PointerDown(px);
+        Input::PointerUp(px);
+        Run(0.1f);
+        EXPECT_EQ(Shots(), before) << afterSwap;
+        EXPECT_FALSE(Cannon()->isOnClickUI) << "the release clears the guard; " << afterSwap;
+        Tap(kEmptySide);
+        EXPECT_EQ(Shots(), before + 1) << "the next shot goes; " << afterSwap;
+    }
 }
 
 TEST_F(CannonTest, WithTheSupplyGoneTheNextBallIsDrawnEvenlyFromTheColoursLeft) {
