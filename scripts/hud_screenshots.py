@@ -2,27 +2,33 @@
 """Plays a few games headless through the automation protocol and writes screenshots of the
 HUD and its panels into docs/screenshots/.
 
-    scripts/hud_screenshots.py [build-dir]      (default: build)
+    scripts/hud_screenshots.py [build-dir] [--size WxH ...]   (default: build, 540x960)
 
-A small autoplayer aims at balls of the cannon's colour next to a ball of the same colour;
-to lose, it stops shooting and lets the chain run into the end hole.
+At 540x960 the files are named hud-*.png; at other sizes the size is added to the name
+(hud-pause-panel-540x1170.png).
+
+The wins are played by the game's autoplayer (--autoplay); elsewhere a small player here aims
+at balls of the cannon's colour next to a ball of the same colour, and to lose it stops
+shooting and lets the chain run into the end hole.
 """
+import argparse
 import json
 import os
 import subprocess
-import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
-BINARY = os.path.join(BUILD, "longpo")
 OUT = os.path.join(ROOT, "docs", "screenshots")
 POP = "GameCanvas/PopPanelParent/"
+DEFAULT_SIZE = "540x960"
+BINARY = None
+SIZE = DEFAULT_SIZE
 
 
 class Game:
     def __init__(self, data_dir, *flags):
-        args = [BINARY, "--headless", "--automation", "--data-dir", data_dir, *flags]
+        args = [BINARY, "--headless", "--automation", "--size", SIZE, "--data-dir", data_dir,
+                *flags]
         self.p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
@@ -44,6 +50,9 @@ class Game:
         return self.cmd(cmd="click", path=path)
 
     def shot(self, name):
+        if SIZE != DEFAULT_SIZE:
+            stem, ext = os.path.splitext(name)
+            name = f"{stem}-{SIZE}{ext}"
         self.cmd(cmd="screenshot", file=os.path.join(OUT, name))
         print("wrote", name)
 
@@ -125,8 +134,11 @@ def level_games(tmp):
     game.step(30)
     game.shot("hud-pause-panel.png")
     game.click(POP + "PausePanel/Body/Continue")
-    play(game, 2000)
-    game.step(150)
+    game.quit()
+
+    # The game's own autoplayer wins at every screen size.
+    game = Game(data, "--level", "1", "--seed", "7", "--autoplay")
+    wait_for_panel(game)
     game.shot("hud-success-page.png")
     game.quit()
 
@@ -159,20 +171,26 @@ def endless_game(tmp):
 def daily_game(tmp):
     data = os.path.join(tmp, "daily")
     prepare(data, EveryDayByModel=3)
-    game = Game(data, "--mode", "everyday", "--seed", "5")
-    game.step(240)
-    play(game, 3000)
-    game.step(40)
+    game = Game(data, "--mode", "everyday", "--seed", "5", "--autoplay")
+    wait_for_panel(game)
     game.shot("hud-daily-end-panel.png")
     game.quit()
 
 
 def main():
+    global BINARY, SIZE
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", nargs="?", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--size", action="append", help="screen size WxH (repeatable)")
+    args = parser.parse_args()
+    BINARY = os.path.join(args.build, "longpo")
     os.makedirs(OUT, exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        level_games(tmp)
-        endless_game(tmp)
-        daily_game(tmp)
+    for size in args.size or [DEFAULT_SIZE]:
+        SIZE = size
+        with tempfile.TemporaryDirectory() as tmp:
+            level_games(tmp)
+            endless_game(tmp)
+            daily_game(tmp)
 
 
 if __name__ == "__main__":

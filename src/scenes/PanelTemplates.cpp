@@ -17,6 +17,9 @@ namespace {
 
 using kit::Label;
 
+/// The watch-video offer, in the words the game uses when it switches the offer back to video.
+constexpr const char* kWatchAdsCaption = "看视频可额外获得1500金币";
+
 /// The root of a pop-up panel: a full-screen dim backdrop that takes every touch.
 GameObject* PanelRoot(const char* name) {
     GameObject* root = GameObject::Create(name);
@@ -116,8 +119,8 @@ void BuildSuccessPage(Transform* body) {
         kit::Icon(stars, "Slot_" + std::to_string(i), at[i], {size[i], size[i]}, "StarEmpty");
     for (int i = 0; i < 3; ++i)
         kit::Icon(stars, "Star_" + std::to_string(i), at[i], {size[i], size[i]}, "Star");
-    kit::CandyButton(page, "WatchAds", {0, -180}, {450, 92}, "看视频额外获得1500金币",
-                     "Button_Orange", "Video");  // 7
+    kit::CandyButton(page, "WatchAds", {0, -180}, {500, 92}, kWatchAdsCaption, "Button_Orange",
+                     "Video");                   // 7
     RecordMark(page, "RecordBest", {215, 130});  // 8
     Caption(page, "ScoreCaption", 95, "本次得分");
     Caption(page, "BestCaption", 20, "最高得分");
@@ -229,8 +232,8 @@ GameObject* BuildGameEndPanel() {
     FramedBoard(succeed, {0, 40}, {600, 800}, {0, 72}, {520, 420});
     BuildEveryDayUI(succeed);
     BuildEndLessUI(succeed);
-    kit::CandyButton(succeed, "WatchAds", {0, -180}, {450, 92}, "看视频额外获得1500金币",
-                     "Button_Orange", "Video");
+    kit::CandyButton(succeed, "WatchAds", {0, -180}, {500, 92}, kWatchAdsCaption, "Button_Orange",
+                     "Video");
     kit::CandyButton(succeed, "BackBtn", {0, -290}, {300, 96}, "返回大厅", "Button_Green", "Home");
 
     Transform* failed = Group(body, "Failed", {}, {720, 1280});

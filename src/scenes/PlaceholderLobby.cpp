@@ -58,6 +58,7 @@ void BuildPurse(Transform* board) {
           TextAlign::MiddleLeft);
 }
 
+// Laid out within 920 canvas units of height, so a 4:3 screen (960 units) shows all of it.
 void BuildPlaceholderLobby() {
     BuildPlatformBridges();
     Canvas* canvas = ui::CreateCanvas("LobbyCanvas", 0);
@@ -65,25 +66,25 @@ void BuildPlaceholderLobby() {
     ui::CreateImage(root, "Background", UiAnchors::Stretch(), {}, {},
                     Resources::LoadSprite(ArtPaths::kLobbyBackground))
         ->raycastTarget = false;
-    Image* title = kit::Ribbon(root, "Title", {0, 430}, 640, "大厅（开发中）");
+    Image* title = kit::Ribbon(root, "Title", {0, 410}, 640, "大厅（开发中）");
     if (auto* text = title->transform->Find("Text")->gameObject->GetComponent<Text>())
         text->fontSize = 50;
-    Label(root, "Notice", {0, 350}, {640, 44}, "正式大厅制作中，这里先把游戏串起来", 28,
+    Label(root, "Notice", {0, 335}, {640, 44}, "正式大厅制作中，这里先把游戏串起来", 28,
           Color::White(), 2.5f);
 
-    Image* board = kit::Board(root, "Info", {0, 150}, {560, 260});
+    Image* board = kit::Board(root, "Info", {0, 170}, {560, 260});
     Label(board->transform, "LastGame", {0, 50}, {500, 56}, LastGameLine(), 32, kit::kInk);
     BuildPurse(board->transform);
 
     const int level = PlaceholderLobbyNextLevel();
-    kit::CandyButton(root, "Continue", {0, -90}, {440, 110},
+    kit::CandyButton(root, "Continue", {0, -50}, {440, 100},
                      "继续闯关 · 第" + std::to_string(level) + "关", "Button_Green", "Play")
         ->onClick.AddListener([level] { Start("level", level); });
-    kit::CandyButton(root, "EveryDay", {0, -220}, {440, 110}, "每日挑战", "Button_Blue", "Calendar")
+    kit::CandyButton(root, "EveryDay", {0, -170}, {440, 100}, "每日挑战", "Button_Blue", "Calendar")
         ->onClick.AddListener([] { Start("everyday", 0); });
-    kit::CandyButton(root, "EndLess", {0, -350}, {440, 110}, "无尽模式", "Button_Orange", "Trophy")
+    kit::CandyButton(root, "EndLess", {0, -290}, {440, 100}, "无尽模式", "Button_Orange", "Trophy")
         ->onClick.AddListener([] { Start("endless", 0); });
-    kit::CandyButton(root, "Exit", {0, -500}, {240, 80}, "退出游戏", "Button_Gray")
+    kit::CandyButton(root, "Exit", {0, -400}, {240, 80}, "退出游戏", "Button_Gray")
         ->onClick.AddListener([] { Android_SDkManager::AndroidExitGame(); });
 
     auto* music = canvas->gameObject->AddComponent<AudioSource>();

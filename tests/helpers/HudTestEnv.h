@@ -6,6 +6,7 @@
 // generated and played into a backend that knows which voices are still playing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,9 +14,11 @@
 #include "core/AppServices.h"
 #include "core/AudioBackend.h"
 #include "core/AutomationDriver.h"
+#include "core/Canvas.h"
 #include "core/Clock.h"
 #include "core/GameObject.h"
 #include "core/RecordingAppServices.h"
+#include "core/RectTransform.h"
 #include "core/Text.h"
 #include "foundation/PlayerAssets.h"
 #include "helpers/GameSceneTestEnv.h"
@@ -90,6 +93,26 @@ protected:
         GameObject* go = Find(path);
         Text* t = go ? go->GetComponent<Text>() : nullptr;
         return t ? t->text : "<no text at " + path + ">";
+    }
+    /// Whether the widget at `path` lies wholly on its canvas (so on the screen): "" when it
+    /// does, else how far it reaches out, for the failure message.
+    static std::string OffCanvas(const std::string& path) {
+        GameObject* go = Find(path);
+        Canvas* canvas = go ? Canvas::Of(&go->transform) : nullptr;
+        RectTransform* rt = go ? go->transform.rect() : nullptr;
+        if (!canvas || !rt) return "no widget at " + path;
+        const Rect l = rt->localRect();
+        const Vec2 half = canvas->size() * 0.5f;
+        std::string out;
+        for (Vec3 corner : {Vec3{l.x, l.y, 0}, Vec3{l.x + l.w, l.y + l.h, 0}}) {
+            const Vec3 c =
+                canvas->transform->InverseTransformPoint(go->transform.TransformPoint(corner));
+            if (std::abs(c.x) > half.x + 0.5f || std::abs(c.y) > half.y + 0.5f)
+                out += path + " reaches (" + std::to_string(c.x) + ", " + std::to_string(c.y) +
+                       ") on a canvas of " + std::to_string(half.x * 2) + " x " +
+                       std::to_string(half.y * 2) + "; ";
+        }
+        return out;
     }
     /// Takes the run's lives; the end panel slides in.
     void GameOver() {

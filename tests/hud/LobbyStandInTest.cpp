@@ -40,5 +40,15 @@ TEST_F(LobbyStandInTest, EachButtonStartsItsMode) {
     }
 }
 
+TEST_F(LobbyStandInTest, EverythingFitsOnPortraitTallAndSquarishScreens) {
+    for (Vec2 screen : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{600, 800}}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        engine->scenes().LoadSceneNow(kLobbySceneName);
+        engine->Tick(kFrame);
+        for (const char* w : {"Title", "Notice", "Info", "Continue", "EveryDay", "EndLess", "Exit"})
+            EXPECT_EQ(OffCanvas(std::string("LobbyCanvas/") + w), "");
+    }
+}
+
 }  // namespace
 }  // namespace lp::test

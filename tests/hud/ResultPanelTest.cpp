@@ -241,5 +241,39 @@ TEST_F(ResultPanelTest, LeavingTheEndPanelIsAPlainExit) {
     EXPECT_EQ(engine->scenes().activeScene(), "Scenes/LobbyScene");
 }
 
+TEST_F(ResultPanelTest, EveryPanelFitsOnPortraitTallAndSquarishScreens) {
+    const std::string pause = kPause;
+    const std::string end = std::string(kEnd) + "Succeed/";
+    struct Panel {
+        GameModel mode;
+        void (*open)();
+        std::vector<std::string> parts;  ///< boards and what sticks out of them
+    };
+    const Panel panels[] = {
+        {GameModel::CheckPoint,
+         [] { Ui()->InitPausePanel(); },
+         {pause + "Title", pause + "Badge", pause + "Restart", pause + "Continue"}},
+        {GameModel::CheckPoint,
+         [] { Ui()->GameUISucceed(500, 3, 100); },
+         {kSuccess + "Decor/Title", kSuccess + "RecordBest", kSuccess + "rive", kSuccess + "next"}},
+        {GameModel::CheckPoint,
+         [] { Ui()->GameUIFailed(); },
+         {kRevivePage + "Title", kRevivePage + "close", kRevivePage + "advert"}},
+        {GameModel::EndLess,
+         [] { Ui()->SuccessByEndLess(3010); },
+         {end + "Frame", end + "EndLessUI/Title", end + "BackBtn"}},
+    };
+    for (Vec2 screen : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{600, 800}}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        for (const Panel& p : panels) {
+            LoadPlaying(1, p.mode);
+            p.open();
+            Run(0.3f);  // slid in
+            for (const std::string& part : p.parts)
+                EXPECT_EQ(OffCanvas(part), "") << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lp::test
