@@ -24,6 +24,8 @@ namespace {
 using kit::Label;
 
 constexpr float kTopBarHeight = 176;
+/// Where the title line starts, from the top of the bar: just under the score bar.
+constexpr float kTitleTop = 146;
 /// The score bar's frame: x from -66 (empty) to 200 (full) at y 40, as the star markers are
 /// placed; scaled up to the bar's width on screen.
 constexpr float kBarLeft = -66;
@@ -138,15 +140,35 @@ void BuildScoreBar(GameUIManager* hud, Transform* top) {
     lines->SetActive(false);
 }
 
-void BuildProgress(GameUIManager* hud, Transform* top) {
-    NoTouch(ui::CreateImage(top, "GameProgressBg", UiAnchors::Center(), {-70, -76}, {372, 16},
-                            kit::Ui("BarFrame"), Color::White(), ImageType::Sliced));
+/// The level's supply progress; it stays empty outside the level mode, where the title line
+/// takes its place.
+void BuildProgress(GameUIManager* hud, Transform* top, bool shown) {
+    Image* bg = ui::CreateImage(top, "GameProgressBg", UiAnchors::Center(), {-70, -76}, {372, 16},
+                                kit::Ui("BarFrame"), Color::White(), ImageType::Sliced);
+    NoTouch(bg);
     hud->GameProgressImg =
         ui::CreateImage(top, "GameProgress", UiAnchors::Center(), {-70, -76}, {364, 8},
                         kit::Ui("BarFill_Blue"), Color::White(), ImageType::Filled);
     hud->GameProgressImg->fillMethod = FillMethod::Horizontal;
     hud->GameProgressImg->fillAmount = 0;
     NoTouch(hud->GameProgressImg);
+    bg->gameObject->SetActive(shown);
+    hud->GameProgressImg->gameObject->SetActive(shown);
+}
+
+/// The goal of the day (two lines) or the endless rule (one line) on a see-through strip that
+/// starts on the bar's lower edge, so it covers as little of the top lane as it can.
+void BuildTitleLine(GameUIManager* hud, Transform* top, GameModel mode) {
+    const float height = mode == GameModel::EveryDay ? 76 : 46;
+    const Vec2 pos{0, kTopBarHeight / 2 - kTitleTop - height / 2};
+    if (mode != GameModel::CheckPoint) {
+        Image* strip = ui::CreateImage(top, "TitleStrip", UiAnchors::Center(), pos, {660, height},
+                                       kit::Ui("ToastBg"), Color{1, 1, 1, 0.7f}, ImageType::Sliced);
+        NoTouch(strip);
+    }
+    hud->EveryDatText =
+        HudText(top, "EveryDayText", pos, {640, height}, "", 27, Color::Rgb(255, 244, 200));
+    hud->EveryDatText->gameObject->SetActive(false);
 }
 
 void BuildTopBar(GameUIManager* hud, Transform* root) {
@@ -163,19 +185,9 @@ void BuildTopBar(GameUIManager* hud, Transform* root) {
     BuildModeBadge(hud, t);
     BuildLives(hud, t);
     BuildScoreBar(hud, t);
-    BuildProgress(hud, t);
-    // The goal of the day or the endless rule, under the bar, on a strip of its own.
     const GameModel mode = GameData::Ins()->gameModel;
-    if (mode != GameModel::CheckPoint) {
-        const float h = mode == GameModel::EveryDay ? 92 : 60;
-        Image* strip =
-            ui::CreateImage(t, "TitleStrip", UiAnchors::Center(), {0, -kTopBarHeight / 2 - 48},
-                            {660, h}, kit::Ui("ToastBg"), Color::White(), ImageType::Sliced);
-        NoTouch(strip);
-    }
-    hud->EveryDatText = HudText(t, "EveryDayText", {0, -kTopBarHeight / 2 - 48}, {680, 84}, "", 30,
-                                Color::Rgb(255, 244, 200));
-    hud->EveryDatText->gameObject->SetActive(false);
+    BuildProgress(hud, t, mode == GameModel::CheckPoint);
+    BuildTitleLine(hud, t, mode);
 }
 
 /// A skill button: the skill's picture, child 0 the cooldown mask (full covers it), then the
