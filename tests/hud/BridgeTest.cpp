@@ -170,6 +170,7 @@ TEST_F(BridgeTest, TheAnalyticsStandInWritesOneJsonLinePerReport) {
 TEST_F(BridgeTest, KeysAndIdentifiersComeFromTheSettingsFile) {
     Resources::SetRoot(std::string(LONGPO_SOURCE_DIR) + "/resources");
     GameData::Ins()->initonlinevaule();  // the shipped share settings
+    Log::StartCapture();
     Load(1);
     auto isHex = [](const std::string& s, size_t n) {
         return s.size() == n && s.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -187,6 +188,14 @@ TEST_F(BridgeTest, KeysAndIdentifiersComeFromTheSettingsFile) {
         EXPECT_EQ(urls[i].rfind("https://", 0), 0u) << urls[i];
         EXPECT_EQ(ids[i].size(), 24u) << ids[i];
     }
+    // Starting, showing adverts and reporting a level never writes a key to the log.
+    WXSDK::Ins()->ShowAdVideo("结算");
+    Android_SDkManager::Ins()->OnshowVideo();
+    Ui()->GameUISucceed(900, 3, 100);
+    for (const std::string& secret : {UmengGameUApp::Ins()->uMengAppKey, WXSDK::Ins()->AdVideoId_1,
+                                      AdZoneAggregate_IOS::Ins()->appKey})
+        EXPECT_FALSE(Log::Contains(secret)) << "a key was logged";
+    Log::StopCapture();
 }
 
 TEST_F(BridgeTest, TheSharePicturesAndTheirIdentifiersAreSettingsNotBuiltIn) {
