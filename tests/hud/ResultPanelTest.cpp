@@ -136,6 +136,21 @@ TEST_F(ResultPanelTest, TheLobbyButtonsHandBackWhatTheLobbyShouldOpen) {
     }
 }
 
+TEST_F(ResultPanelTest, UnknownButtonNamesOnlyCloseTheResultPanelOrDoNothing) {
+    LoadPlaying(5);
+    KeyValueStore::Ins().SetString("IsNextOrRive", "keep");
+    GameOver();
+    Ui()->ReviveGameByName("share");
+    Run(0.1f);
+    EXPECT_TRUE(Shown(kRevivePage + "diamond")) << "the offer stays";
+    EXPECT_EQ(Gm()->gameState(), GameState::Stop);
+    Ui()->BackLobbyByName("share");
+    Run(1.2f);
+    EXPECT_EQ(Find(std::string(kPop) + "GameOverPanel"), nullptr);
+    EXPECT_EQ(engine->scenes().activeScene(), kGameSceneName) << "no way back to the lobby";
+    EXPECT_EQ(KeyValueStore::Ins().GetString("IsNextOrRive"), "keep");
+}
+
 TEST_F(ResultPanelTest, VideoGoldIsPaidOncePerPanelAndOnlyForAWatchedVideo) {
     PlayerAssets::SetUserGlodCount(100);
     LoadPlaying(1);
