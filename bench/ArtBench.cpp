@@ -1,5 +1,5 @@
-// Cost of making the generated art on first load: a level background (target under 30 ms),
-// one ball material (16 roll frames), the interface icons, and the sounds.
+// Cost of making the generated art when it is first shown or played: a level background
+// (target under 30 ms), one ball material (16 roll frames), the interface icons, and the sounds.
 #include <benchmark/benchmark.h>
 
 #include "core/Resources.h"
@@ -31,10 +31,12 @@ BENCHMARK(BM_LevelBackground)
     ->Arg(61)
     ->Unit(benchmark::kMillisecond);
 
+// frames are painted when first drawn: this paints all sixteen, as a level showing every
+// roll angle of the colour does
 void BM_BallMaterial(benchmark::State& state) {
     for (auto _ : state) {
         auto m = lp::BallArt::Material("bench", lp::BallArt::Kind::Colour, 2, false);
-        benchmark::DoNotOptimize(m->rollFrames.data());
+        for (const lp::TexturePtr& f : m->rollFrames) benchmark::DoNotOptimize(f->pixels().data());
     }
 }
 BENCHMARK(BM_BallMaterial)->Unit(benchmark::kMillisecond);

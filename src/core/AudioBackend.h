@@ -1,17 +1,34 @@
 #pragma once
 // Sound output. Clips are mono 16-bit PCM made by the game's own synthesiser or loaded files.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lp {
 
+/// A clip may be made lazily: `make` gives its samples the first time a backend (or anyone)
+/// calls Prepare(), so a sound that is never played is never synthesized (headless runs).
 struct AudioClip {
     std::string name;
     int sampleRate = 22050;
-    std::vector<int16_t> samples;
-    float lengthSeconds() const { return samples.size() / static_cast<float>(sampleRate); }
+    /// The samples; a lazily made clip has them only after Prepare().
+    mutable std::vector<int16_t> samples;
+    /// Makes the samples of a lazy clip; run once by Prepare() (main thread only).
+    mutable std::function<std::vector<int16_t>()> make;
+
+    /// The samples, made now if the clip is lazy. Backends call it before reading them.
+    const std::vector<int16_t>& Prepare() const {
+        if (make) {
+            auto m = std::move(make);
+            make = nullptr;
+            samples = m();
+        }
+        return samples;
+    }
+    float lengthSeconds() const { return Prepare().size() / static_cast<float>(sampleRate); }
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -1,21 +1,47 @@
 #include "core/Texture.h"
 
 #include <atomic>
+#include <utility>
 
 namespace lp {
 
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 }  // namespace
 
 Texture::Texture(int w, int h)
-    : width_(std::max(1, w)), height_(std::max(1, h)), id_(g_nextTextureId++),
+    : width_(std::max(1, w)),
+      height_(std::max(1, h)),
+      id_(g_nextTextureId++),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+Texture::Texture(int w, int h, Painter painter)
+    : width_(std::max(1, w)),
+      height_(std::max(1, h)),
+      id_(g_nextTextureId++),
+      painter_(std::move(painter)) {
+    if (!painter_)
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
+void Texture::PaintNow() const {
+    Painter paint = std::move(painter_);
+    painter_ = nullptr;  // the painter itself reads and writes the pixels
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    // A texture with a painter is never a const object: made by make_shared, read through
+    // const references.
+    auto& self = const_cast<Texture&>(*this);
+    const uint32_t version = version_;
+    paint(self);
+    self.version_ = version;  // the same picture the texture always stood for
+}
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
@@ -24,7 +50,7 @@ void Texture::SetPixel(int x, int y, Color c) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

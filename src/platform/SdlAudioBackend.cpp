@@ -100,6 +100,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     if (!open_) return 0;
+    clip.Prepare();  // a lazily made sound is synthesized on its first play
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

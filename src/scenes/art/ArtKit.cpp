@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "core/Log.h"
 
 namespace lp {
 
@@ -75,6 +78,24 @@ TexturePtr ArtKit::NewTexture(int w, int h, const std::string& name) {
     auto tex = std::make_shared<Texture>(w, h);
     tex->name = name;
     return tex;
+}
+
+TexturePtr ArtKit::NewTexture(int w, int h, const std::string& name, Texture::Painter paint) {
+    auto tex = std::make_shared<Texture>(w, h, std::move(paint));
+    tex->name = name;
+    return tex;
+}
+
+TexturePtr ArtKit::Deferred(int w, int h, const std::string& name,
+                            std::function<TexturePtr()> make) {
+    return NewTexture(w, h, name, [make = std::move(make), name](Texture& tex) {
+        TexturePtr made = make();
+        if (!made || made->width() != tex.width() || made->height() != tex.height()) {
+            Log::Warning("图片生成失败或尺寸不符: " + name);
+            return;
+        }
+        tex.pixels() = std::move(made->pixels());
+    });
 }
 
 SpritePtr ArtKit::Wrap(TexturePtr tex, float ppu, Vec2 pivot, float border) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared recipes of the art generators on top of lp::PixelPainter: colour arithmetic, sprite
 // wrapping, outlined shapes and the glossy look of buttons, discs and icons.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
 
     // --- textures and sprites ----------------------------------------------------------------
     static TexturePtr NewTexture(int w, int h, const std::string& name);
+    /// A texture of w x h whose picture `paint` makes when it is first used (drawn or read):
+    /// art that is never shown is never painted.
+    static TexturePtr NewTexture(int w, int h, const std::string& name, Texture::Painter paint);
+    /// A w x h texture that takes over the pixels of the picture `make` returns (same size)
+    /// when it is first used: a generator painting eagerly, made lazy where its size is known.
+    static TexturePtr Deferred(int w, int h, const std::string& name,
+                               std::function<TexturePtr()> make);
     /// A sprite of the whole texture with the given pivot and nine-slice borders.
     static SpritePtr Wrap(TexturePtr tex, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
                           float border = 0);

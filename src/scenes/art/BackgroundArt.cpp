@@ -347,9 +347,13 @@ TexturePtr BackgroundArt::Make(int level) {
 }
 
 void BackgroundArt::Register() {
-    for (int level = 1; level <= 75; ++level)
-        Resources::RegisterTexture(ArtPaths::LevelBackground(level),
-                                   [level] { return Make(level); });
+    // painted when first drawn: a headless game never spends the 25 ms or the 1.9 MB
+    for (int level = 1; level <= 75; ++level) {
+        std::string path = ArtPaths::LevelBackground(level);
+        Resources::RegisterTexture(path, [level, path] {
+            return ArtKit::Deferred(kWidth, kHeight, path, [level] { return Make(level); });
+        });
+    }
 }
 
 }  // namespace lp

@@ -81,16 +81,15 @@ Surface SurfaceAt(BallArt::Kind kind, Color base, V3 b, float aa) {
     return s;
 }
 
-TexturePtr ShadeFrame(BallArt::Kind kind, int colour, bool cannon, int frame) {
-    const int n = BallArt::kFramePixels;
-    auto tex = ArtKit::NewTexture(n, n, "ball");
+void PaintFrame(Texture& tex, BallArt::Kind kind, int colour, bool cannon, int frame) {
+    const int n = tex.width();
     const float c = n * 0.5f;
     const float radius = c - (cannon ? 5.0f : 1.5f);
     const float theta = frame * 2.0f * kPi / BallArt::kFrameCount;
     const float ct = std::cos(theta), st = std::sin(theta);
     const float aa = 1.2f / radius;
     const Color base = BallArt::BaseColour(colour);
-    auto& px = tex->pixels();
+    auto& px = tex.pixels();
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             float nx = (x + 0.5f - c) / radius, ny = (c - (y + 0.5f)) / radius;
@@ -140,8 +139,14 @@ TexturePtr ShadeFrame(BallArt::Kind kind, int colour, bool cannon, int frame) {
             }
         }
     }
-    tex->Touch();
-    return tex;
+}
+
+/// A roll frame, shaded when it is first drawn: a level shows few of its balls' frames.
+TexturePtr ShadeFrame(BallArt::Kind kind, int colour, bool cannon, int frame) {
+    const int n = BallArt::kFramePixels;
+    return ArtKit::NewTexture(n, n, "ball", [kind, colour, cannon, frame](Texture& t) {
+        PaintFrame(t, kind, colour, cannon, frame);
+    });
 }
 
 // --- icons -------------------------------------------------------------------------------------
@@ -270,47 +275,49 @@ MaterialPtr BallArt::Material(const std::string& name, Kind kind, int colour, bo
 }
 
 TexturePtr BallArt::Icon(int type) {
-    auto t = ArtKit::NewTexture(kIconPx, kIconPx, ArtPaths::BallPropSprite(type));
+    void (*paint)(Texture&) = nullptr;
     switch (type) {
         case 1:
-            IconRainbow(*t);
+            paint = IconRainbow;
             break;
         case 2:
-            IconBomb(*t);
+            paint = IconBomb;
             break;
         case 10:
-            IconLightning(*t);
+            paint = IconLightning;
             break;
         case 11:
-            IconPause(*t);
+            paint = IconPause;
             break;
         case 12:
-            IconRetreat(*t);
+            paint = IconRetreat;
             break;
         case 13:
-            IconSnail(*t);
+            paint = IconSnail;
             break;
         case 14:
-            IconBubbles(*t);
+            paint = IconBubbles;
             break;
         default:
             return nullptr;
     }
-    ArtKit::AddDropShadow(*t, 1, 2, 2, 0.45f);
-    t->Touch();
-    return t;
+    return ArtKit::NewTexture(kIconPx, kIconPx, ArtPaths::BallPropSprite(type),
+                              [paint](Texture& tex) {
+                                  paint(tex);
+                                  ArtKit::AddDropShadow(tex, 1, 2, 2, 0.45f);
+                              });
 }
 
-SpritePtr BallArt::Tail(int colour) {
-    const int w = 48, h = 192;
-    auto t = ArtKit::NewTexture(w, h, ArtPaths::BallTail(colour));
-    auto& px = t->pixels();
+namespace {
+void PaintTail(Texture& t, int colour) {
+    const int w = t.width(), h = t.height();
+    auto& px = t.pixels();
     for (int y = 0; y < h; ++y) {
         // 0 at the ball (bottom rows), 1 at the far end
         float along = 1.0f - (y + 0.5f) / h;
         float halfWidth = Lerp(0.46f, 0.05f, std::pow(along, 0.7f)) * w;
         Color tint = colour < 0 ? ArtKit::Hsv(along * 300.0f, 0.75f, 1.0f)
-                                : ArtKit::Mix(BaseColour(colour), Color::White(), 0.25f);
+                                : ArtKit::Mix(BallArt::BaseColour(colour), Color::White(), 0.25f);
         for (int x = 0; x < w; ++x) {
             float d = std::abs(x + 0.5f - w * 0.5f) / halfWidth;
             if (d >= 1) continue;
@@ -323,62 +330,75 @@ SpritePtr BallArt::Tail(int colour) {
             p[3] = static_cast<uint8_t>(Clamp01(core * fade * 1.4f) * 240);
         }
     }
+}
+}  // namespace
+
+SpritePtr BallArt::Tail(int colour) {
+    const int w = 48, h = 192;
+    auto t = ArtKit::NewTexture(w, h, ArtPaths::BallTail(colour),
+                                [colour](Texture& tex) { PaintTail(tex, colour); });
     // the ball sits on the pivot; the streak trails behind it (the shot's local +y)
     return ArtKit::Wrap(t, w / 0.4f, {0.5f, 0.12f});
 }
 
 SpritePtr BallArt::ShootBomb() {
-    auto t = ArtKit::NewTexture(128, 128, ArtPaths::kShootBomb);
-    PixelPainter::SoftCircle(*t, {64, 64}, 62, ArtKit::Alpha(Color::Rgb(255, 120, 30), 0.55f),
-                             1.8f);
-    ArtKit::OutlinedCircle(*t, {64, 68}, 40, Color::Rgb(44, 44, 56), kInk, 3);
-    PixelPainter::FillCircleGradient(*t, {64, 68}, 38, Color::Rgb(110, 110, 130),
-                                     Color::Rgb(30, 30, 40), {50, 52});
-    PixelPainter::StrokeCircle(*t, {64, 68}, 28, 5, ArtKit::Alpha(Color::Rgb(255, 120, 30), 0.85f));
-    PixelPainter::FillRoundedRect(*t, {54, 20, 20, 14}, 4, Color::Rgb(100, 100, 118), 2, kInk);
-    PixelPainter::DrawPolyline(*t, {{64, 22}, {72, 12}, {82, 10}}, 5, Color::Rgb(170, 130, 80));
-    PixelPainter::SoftCircle(*t, {84, 10}, 14, Color::Rgb(255, 220, 90), 1.2f);
-    PixelPainter::SoftCircle(*t, {50, 52}, 12, ArtKit::Alpha(Color::White(), 0.6f), 1.5f);
-    return BallSprite(t, 0.62f);
+    auto tex = ArtKit::NewTexture(128, 128, ArtPaths::kShootBomb, [](Texture& t) {
+        PixelPainter::SoftCircle(t, {64, 64}, 62, ArtKit::Alpha(Color::Rgb(255, 120, 30), 0.55f),
+                                 1.8f);
+        ArtKit::OutlinedCircle(t, {64, 68}, 40, Color::Rgb(44, 44, 56), kInk, 3);
+        PixelPainter::FillCircleGradient(t, {64, 68}, 38, Color::Rgb(110, 110, 130),
+                                         Color::Rgb(30, 30, 40), {50, 52});
+        PixelPainter::StrokeCircle(t, {64, 68}, 28, 5,
+                                   ArtKit::Alpha(Color::Rgb(255, 120, 30), 0.85f));
+        PixelPainter::FillRoundedRect(t, {54, 20, 20, 14}, 4, Color::Rgb(100, 100, 118), 2, kInk);
+        PixelPainter::DrawPolyline(t, {{64, 22}, {72, 12}, {82, 10}}, 5, Color::Rgb(170, 130, 80));
+        PixelPainter::SoftCircle(t, {84, 10}, 14, Color::Rgb(255, 220, 90), 1.2f);
+        PixelPainter::SoftCircle(t, {50, 52}, 12, ArtKit::Alpha(Color::White(), 0.6f), 1.5f);
+    });
+    return BallSprite(tex, 0.62f);
 }
 
 SpritePtr BallArt::ShootEliminate() {
-    auto t = ArtKit::NewTexture(128, 128, ArtPaths::kShootEliminate);
-    PixelPainter::SoftCircle(*t, {64, 64}, 62, ArtKit::Alpha(Color::Rgb(90, 200, 255), 0.8f), 1.6f);
-    PixelPainter::FillCircleGradient(*t, {64, 64}, 34, Color::White(), Color::Rgb(80, 190, 255),
-                                     {58, 56});
-    // crackling arcs around the core
-    for (int k = 0; k < 6; ++k) {
-        std::vector<Vec2> arc;
-        for (int i = 0; i <= 6; ++i) {
-            float a = (k * 60 + i * 9) * kDegToRad;
-            float r = 42 + ((i % 2) ? 6.0f : -2.0f);
-            arc.push_back({64 + std::cos(a) * r, 64 + std::sin(a) * r});
+    auto tex = ArtKit::NewTexture(128, 128, ArtPaths::kShootEliminate, [](Texture& t) {
+        PixelPainter::SoftCircle(t, {64, 64}, 62, ArtKit::Alpha(Color::Rgb(90, 200, 255), 0.8f),
+                                 1.6f);
+        PixelPainter::FillCircleGradient(t, {64, 64}, 34, Color::White(), Color::Rgb(80, 190, 255),
+                                         {58, 56});
+        // crackling arcs around the core
+        for (int k = 0; k < 6; ++k) {
+            std::vector<Vec2> arc;
+            for (int i = 0; i <= 6; ++i) {
+                float a = (k * 60 + i * 9) * kDegToRad;
+                float r = 42 + ((i % 2) ? 6.0f : -2.0f);
+                arc.push_back({64 + std::cos(a) * r, 64 + std::sin(a) * r});
+            }
+            PixelPainter::DrawPolyline(t, arc, 3, ArtKit::Alpha(Color::White(), 0.9f));
         }
-        PixelPainter::DrawPolyline(*t, arc, 3, ArtKit::Alpha(Color::White(), 0.9f));
-    }
-    IconLightning(*t);
-    return BallSprite(t, 0.62f);
+        IconLightning(t);
+    });
+    return BallSprite(tex, 0.62f);
 }
 
 SpritePtr BallArt::Shadow() {
-    auto t = ArtKit::NewTexture(64, 64, ArtPaths::kBallShadow);
-    PixelPainter::SoftCircle(*t, {32, 32}, 31, ArtKit::Alpha(Color::Black(), 0.55f), 1.6f);
-    return BallSprite(t, 0.56f);
+    auto tex = ArtKit::NewTexture(64, 64, ArtPaths::kBallShadow, [](Texture& t) {
+        PixelPainter::SoftCircle(t, {32, 32}, 31, ArtKit::Alpha(Color::Black(), 0.55f), 1.6f);
+    });
+    return BallSprite(tex, 0.56f);
 }
 
 SpritePtr BallArt::FloatHalo() {
-    auto t = ArtKit::NewTexture(128, 128, ArtPaths::kFloatHalo);
-    PixelPainter::SoftCircle(*t, {64, 64}, 63, ArtKit::Alpha(Color::Rgb(255, 250, 200), 0.5f),
-                             1.4f);
-    PixelPainter::StrokeCircle(*t, {64, 64}, 44, 4, ArtKit::Alpha(Color::White(), 0.85f));
-    for (int i = 0; i < 8; ++i) {
-        float a = i * 45.0f * kDegToRad;
-        Vec2 p{64 + std::cos(a) * 52, 64 + std::sin(a) * 52};
-        PixelPainter::FillPolygon(*t, ArtKit::StarPoints(p, 7, 0.35f, 4, i * 45.0f),
-                                  Color::White());
-    }
-    return BallSprite(t, 0.8f);
+    auto tex = ArtKit::NewTexture(128, 128, ArtPaths::kFloatHalo, [](Texture& t) {
+        PixelPainter::SoftCircle(t, {64, 64}, 63, ArtKit::Alpha(Color::Rgb(255, 250, 200), 0.5f),
+                                 1.4f);
+        PixelPainter::StrokeCircle(t, {64, 64}, 44, 4, ArtKit::Alpha(Color::White(), 0.85f));
+        for (int i = 0; i < 8; ++i) {
+            float a = i * 45.0f * kDegToRad;
+            Vec2 p{64 + std::cos(a) * 52, 64 + std::sin(a) * 52};
+            PixelPainter::FillPolygon(t, ArtKit::StarPoints(p, 7, 0.35f, 4, i * 45.0f),
+                                      Color::White());
+        }
+    });
+    return BallSprite(tex, 0.8f);
 }
 
 void BallArt::Register() {

@@ -94,42 +94,44 @@ TexturePtr GlyphArt::Label(const std::string& text, float unit, Color top, Color
     const float pad = stroke + outline + 2;
     const int w = static_cast<int>(text.size() * advance - 1.3f * unit + pad * 2 + 0.5f);
     const int h = static_cast<int>(6 * unit + pad * 2 + 0.5f);
-    auto tex = ArtKit::NewTexture(std::max(1, w), h, text);
-    std::vector<Stroke> strokes;
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto it = Glyphs().find(text[i]);
-        if (it == Glyphs().end()) continue;
-        for (const Stroke& s : it->second) {
-            Stroke p;
-            for (Vec2 q : s) p.push_back({pad + i * advance + q.x * unit, pad + q.y * unit});
-            strokes.push_back(p);
+    // painted when first shown
+    return ArtKit::NewTexture(std::max(1, w), h, text, [=](Texture& tex) {
+        std::vector<Stroke> strokes;
+        for (size_t i = 0; i < text.size(); ++i) {
+            auto it = Glyphs().find(text[i]);
+            if (it == Glyphs().end()) continue;
+            for (const Stroke& s : it->second) {
+                Stroke p;
+                for (Vec2 q : s) p.push_back({pad + i * advance + q.x * unit, pad + q.y * unit});
+                strokes.push_back(p);
+            }
         }
-    }
-    const Color ink = Color::Rgb(70, 28, 10);
-    for (const Stroke& s : strokes) PixelPainter::DrawPolyline(*tex, s, stroke + outline * 2, ink);
-    // the fill in bands from top to bottom colour
-    constexpr int kBands = 6;
-    Texture fill(tex->width(), tex->height());
-    for (const Stroke& s : strokes) PixelPainter::DrawPolyline(fill, s, stroke, Color::White());
-    for (int y = 0; y < h; ++y) {
-        float t = Clamp01((y - pad) / (6 * unit));
-        int band = static_cast<int>(t * kBands);
-        Color c = ArtKit::Mix(top, bottom, band / static_cast<float>(kBands - 1));
-        c = ArtKit::Mix(c, ArtKit::Mix(top, bottom, t), 0.7f);
-        for (int x = 0; x < tex->width(); ++x) {
-            float a = fill.GetPixel(x, y).a;
-            if (a > 0) PixelPainter::BlendOver(*tex, x, y, c, a);
+        const Color ink = Color::Rgb(70, 28, 10);
+        for (const Stroke& s : strokes)
+            PixelPainter::DrawPolyline(tex, s, stroke + outline * 2, ink);
+        // the fill in bands from top to bottom colour
+        constexpr int kBands = 6;
+        Texture fill(tex.width(), tex.height());
+        for (const Stroke& s : strokes) PixelPainter::DrawPolyline(fill, s, stroke, Color::White());
+        for (int y = 0; y < h; ++y) {
+            float t = Clamp01((y - pad) / (6 * unit));
+            int band = static_cast<int>(t * kBands);
+            Color c = ArtKit::Mix(top, bottom, band / static_cast<float>(kBands - 1));
+            c = ArtKit::Mix(c, ArtKit::Mix(top, bottom, t), 0.7f);
+            for (int x = 0; x < tex.width(); ++x) {
+                float a = fill.GetPixel(x, y).a;
+                if (a > 0) PixelPainter::BlendOver(tex, x, y, c, a);
+            }
         }
-    }
-    // a gleam along the upper edge of every stroke
-    for (const Stroke& s : strokes) {
-        Stroke up;
-        for (Vec2 q : s) up.push_back({q.x - stroke * 0.12f, q.y - stroke * 0.2f});
-        PixelPainter::DrawPolyline(*tex, up, stroke * 0.28f, ArtKit::Alpha(Color::White(), 0.55f));
-    }
-    ArtKit::AddDropShadow(*tex, 1, 2, 2, 0.5f);
-    tex->Touch();
-    return tex;
+        // a gleam along the upper edge of every stroke
+        for (const Stroke& s : strokes) {
+            Stroke up;
+            for (Vec2 q : s) up.push_back({q.x - stroke * 0.12f, q.y - stroke * 0.2f});
+            PixelPainter::DrawPolyline(tex, up, stroke * 0.28f,
+                                       ArtKit::Alpha(Color::White(), 0.55f));
+        }
+        ArtKit::AddDropShadow(tex, 1, 2, 2, 0.5f);
+    });
 }
 
 }  // namespace lp

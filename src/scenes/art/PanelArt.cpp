@@ -162,56 +162,58 @@ TexturePtr Sector(bool lit) {
     // one tenth of the wheel, its tip at the bottom centre (the wheel's hub)
     const float r = 256, half = 18 * kDegToRad;
     const int w = static_cast<int>(2 * r * std::sin(half)) + 4, h = static_cast<int>(r) + 2;
-    auto t = ArtKit::NewTexture(w, h, "sector");
-    Vec2 tip{w / 2.0f, static_cast<float>(h)};
-    std::vector<Vec2> wedge{tip};
-    for (int i = 0; i <= 16; ++i) {
-        float a = -half + i * 2 * half / 16;
-        wedge.push_back({tip.x + std::sin(a) * r, tip.y - std::cos(a) * r});
-    }
-    Color c = lit ? Color::Rgb(255, 236, 120) : Color::Rgb(255, 120, 90);
-    P::FillPolygon(*t, wedge, ArtKit::Scale(c, 0.75f));
-    std::vector<Vec2> inner{tip};
-    for (size_t i = 1; i < wedge.size(); ++i)
-        inner.push_back(
-            {tip.x + (wedge[i].x - tip.x) * 0.96f, tip.y + (wedge[i].y - tip.y) * 0.96f});
-    P::FillPolygon(*t, inner, c);
-    P::DrawPolyline(*t, wedge, 3, Color::Rgb(255, 250, 230), true);
-    if (lit)
-        P::SoftCircle(*t, {tip.x, tip.y - r * 0.6f}, r * 0.45f,
-                      ArtKit::Alpha(Color::White(), 0.6f));
-    return t;
+    return ArtKit::NewTexture(w, h, "sector", [=](Texture& t) {
+        Vec2 tip{w / 2.0f, static_cast<float>(h)};
+        std::vector<Vec2> wedge{tip};
+        for (int i = 0; i <= 16; ++i) {
+            float a = -half + i * 2 * half / 16;
+            wedge.push_back({tip.x + std::sin(a) * r, tip.y - std::cos(a) * r});
+        }
+        Color c = lit ? Color::Rgb(255, 236, 120) : Color::Rgb(255, 120, 90);
+        P::FillPolygon(t, wedge, ArtKit::Scale(c, 0.75f));
+        std::vector<Vec2> inner{tip};
+        for (size_t i = 1; i < wedge.size(); ++i)
+            inner.push_back(
+                {tip.x + (wedge[i].x - tip.x) * 0.96f, tip.y + (wedge[i].y - tip.y) * 0.96f});
+        P::FillPolygon(t, inner, c);
+        P::DrawPolyline(t, wedge, 3, Color::Rgb(255, 250, 230), true);
+        if (lit)
+            P::SoftCircle(t, {tip.x, tip.y - r * 0.6f}, r * 0.45f,
+                          ArtKit::Alpha(Color::White(), 0.6f));
+    });
 }
 
 SpritePtr Page(int map) {
     const int w = 300, h = 400;
-    auto t = ArtKit::NewTexture(w, h, ArtPaths::MapPage(map));
-    TerrainArt::PaintGround(map, *t, 36.0f, 900u + map);
-    // a winding path through fifteen stops
-    std::vector<Vec2> path;
-    for (int i = 0; i <= 60; ++i) {
-        float s = i / 60.0f;
-        path.push_back({w * (0.5f + 0.3f * std::sin(s * 3 * kPi + map)), h * (0.92f - 0.84f * s)});
-    }
-    const auto pal = TerrainArt::Groove(map);
-    P::DrawPolyline(*t, path, 18, ArtKit::Alpha(Color::Black(), 0.3f));
-    P::DrawPolyline(*t, path, 12, pal.rim);
-    for (int i = 0; i < 60; i += 4)
-        P::DrawLine(*t, path[i], path[i + 2], 4, ArtKit::Scale(pal.ring, 0.7f));
-    for (int k = 0; k < 15; ++k) {
-        Vec2 c = path[k * 4];
-        ArtKit::OutlinedCircle(*t, c, 9, pal.ring, kInk, 2);
-        P::FillCircle(*t, {c.x - 2, c.y - 3}, 3, ArtKit::Alpha(Color::White(), 0.7f));
-    }
-    // a framed picture with rounded corners
-    Texture mask(w, h);
-    P::FillRoundedRect(mask, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
-                       Color::White());
-    auto& px = t->pixels();
-    for (size_t i = 0; i < px.size() / 4; ++i) px[i * 4 + 3] = mask.pixels()[i * 4 + 3];
-    P::FillRoundedRect(*t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
-                       ArtKit::Alpha(Color::Black(), 0), 6, Color::Rgb(255, 200, 80));
-    return ArtKit::Wrap(t, 50.0f);
+    auto tex = ArtKit::NewTexture(w, h, ArtPaths::MapPage(map), [=](Texture& t) {
+        TerrainArt::PaintGround(map, t, 36.0f, 900u + map);
+        // a winding path through fifteen stops
+        std::vector<Vec2> path;
+        for (int i = 0; i <= 60; ++i) {
+            float s = i / 60.0f;
+            path.push_back(
+                {w * (0.5f + 0.3f * std::sin(s * 3 * kPi + map)), h * (0.92f - 0.84f * s)});
+        }
+        const auto pal = TerrainArt::Groove(map);
+        P::DrawPolyline(t, path, 18, ArtKit::Alpha(Color::Black(), 0.3f));
+        P::DrawPolyline(t, path, 12, pal.rim);
+        for (int i = 0; i < 60; i += 4)
+            P::DrawLine(t, path[i], path[i + 2], 4, ArtKit::Scale(pal.ring, 0.7f));
+        for (int k = 0; k < 15; ++k) {
+            Vec2 c = path[k * 4];
+            ArtKit::OutlinedCircle(t, c, 9, pal.ring, kInk, 2);
+            P::FillCircle(t, {c.x - 2, c.y - 3}, 3, ArtKit::Alpha(Color::White(), 0.7f));
+        }
+        // a framed picture with rounded corners
+        Texture mask(w, h);
+        P::FillRoundedRect(mask, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
+                           Color::White());
+        auto& px = t.pixels();
+        for (size_t i = 0; i < px.size() / 4; ++i) px[i * 4 + 3] = mask.pixels()[i * 4 + 3];
+        P::FillRoundedRect(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
+                           ArtKit::Alpha(Color::Black(), 0), 6, Color::Rgb(255, 200, 80));
+    });
+    return ArtKit::Wrap(tex, 50.0f);
 }
 
 }  // namespace
@@ -220,8 +222,7 @@ SpritePtr PanelArt::Sliced(const std::string& name) {
     auto it = Specs().find(name);
     if (it == Specs().end()) return nullptr;
     const SlicedSpec& s = it->second;
-    auto t = ArtKit::NewTexture(s.w, s.h, ArtPaths::Ui(name));
-    s.paint(*t);
+    auto t = ArtKit::NewTexture(s.w, s.h, ArtPaths::Ui(name), s.paint);
     return ArtKit::Wrap(t, kPixelsPerUnit, {0.5f, 0.5f}, s.border);
 }
 
@@ -231,61 +232,73 @@ SpritePtr PanelArt::WheelPart(const std::string& name) {
         t->name = ArtPaths::Ui(name);
         return ArtKit::Wrap(t, kPixelsPerUnit, {0.5f, 0.0f});
     }
-    TexturePtr t;
+    int w = 0, h = 0;
+    void (*paint)(Texture&) = nullptr;
     if (name == "WheelFrame") {
-        t = ArtKit::NewTexture(560, 560, ArtPaths::Ui(name));
-        P::StrokeCircle(*t, {280, 280}, 266, 28, kInk);
-        P::StrokeCircle(*t, {280, 280}, 266, 22, Color::Rgb(200, 60, 50));
-        P::StrokeCircle(*t, {280, 280}, 258, 4, Color::Rgb(255, 150, 120));
-        for (int i = 0; i < 20; ++i) {
-            float a = i * 18.0f * kDegToRad;
-            Vec2 c{280 + std::cos(a) * 266, 280 + std::sin(a) * 266};
-            P::SoftCircle(*t, c, 14, ArtKit::Alpha(Color::Rgb(255, 240, 150), 0.8f));
-            ArtKit::OutlinedCircle(*t, c, 6, i % 2 ? Color::White() : Color::Rgb(255, 220, 80),
-                                   kInk, 1.5f);
-        }
+        w = h = 560;
+        paint = [](Texture& t) {
+            P::StrokeCircle(t, {280, 280}, 266, 28, kInk);
+            P::StrokeCircle(t, {280, 280}, 266, 22, Color::Rgb(200, 60, 50));
+            P::StrokeCircle(t, {280, 280}, 258, 4, Color::Rgb(255, 150, 120));
+            for (int i = 0; i < 20; ++i) {
+                float a = i * 18.0f * kDegToRad;
+                Vec2 c{280 + std::cos(a) * 266, 280 + std::sin(a) * 266};
+                P::SoftCircle(t, c, 14, ArtKit::Alpha(Color::Rgb(255, 240, 150), 0.8f));
+                ArtKit::OutlinedCircle(t, c, 6, i % 2 ? Color::White() : Color::Rgb(255, 220, 80),
+                                       kInk, 1.5f);
+            }
+        };
     } else if (name == "WheelPointer") {
-        t = ArtKit::NewTexture(96, 128, ArtPaths::Ui(name));
-        ArtKit::OutlinedPolygon(*t, {{12, 10}, {84, 10}, {48, 118}}, Color::Rgb(255, 210, 60), kInk,
-                                4);
-        P::FillPolygon(*t, {{22, 16}, {48, 16}, {48, 96}}, ArtKit::Alpha(Color::White(), 0.45f));
+        w = 96, h = 128;
+        paint = [](Texture& t) {
+            ArtKit::OutlinedPolygon(t, {{12, 10}, {84, 10}, {48, 118}}, Color::Rgb(255, 210, 60),
+                                    kInk, 4);
+            P::FillPolygon(t, {{22, 16}, {48, 16}, {48, 96}}, ArtKit::Alpha(Color::White(), 0.45f));
+        };
     } else if (name == "WheelHub") {
-        t = ArtKit::NewTexture(160, 160, ArtPaths::Ui(name));
-        ArtKit::OutlinedCircle(*t, {80, 80}, 70, Color::Rgb(200, 120, 20), kInk, 4);
-        ArtKit::GlossyDisc(*t, {80, 80}, 66, Color::Rgb(255, 190, 40));
-        P::FillPolygon(*t, ArtKit::StarPoints({80, 82}, 36, 0.45f), Color::Rgb(255, 250, 200));
+        w = h = 160;
+        paint = [](Texture& t) {
+            ArtKit::OutlinedCircle(t, {80, 80}, 70, Color::Rgb(200, 120, 20), kInk, 4);
+            ArtKit::GlossyDisc(t, {80, 80}, 66, Color::Rgb(255, 190, 40));
+            P::FillPolygon(t, ArtKit::StarPoints({80, 82}, 36, 0.45f), Color::Rgb(255, 250, 200));
+        };
     } else {
         return nullptr;
     }
-    ArtKit::AddDropShadow(*t, 0, 3, 3, 0.4f);
+    auto t = ArtKit::NewTexture(w, h, ArtPaths::Ui(name), [paint](Texture& tex) {
+        paint(tex);
+        ArtKit::AddDropShadow(tex, 0, 3, 3, 0.4f);
+    });
     return ArtKit::Wrap(t, kPixelsPerUnit);
 }
 
 SpritePtr PanelArt::LobbyBackground() {
     const int w = 360, h = 640;
-    auto t = ArtKit::NewTexture(w, h, ArtPaths::kLobbyBackground);
-    P::FillLinearGradient(*t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0},
-                          {0, static_cast<float>(h)}, Color::Rgb(90, 170, 250),
-                          Color::Rgb(250, 220, 160));
-    P::SoftCircle(*t, {280, 110}, 120, ArtKit::Alpha(Color::Rgb(255, 250, 200), 0.8f), 1.6f);
-    const Color hills[] = {Color::Rgb(120, 190, 120), Color::Rgb(80, 160, 90),
-                           Color::Rgb(60, 130, 80)};
-    for (int layer = 0; layer < 3; ++layer) {
-        std::vector<Vec2> poly{{0, static_cast<float>(h)}};
-        for (int x = 0; x <= w; x += 8)
-            poly.push_back({static_cast<float>(x), h * (0.55f + layer * 0.12f) +
-                                                       std::sin(x * 0.018f + layer * 2.1f) * 26 +
-                                                       std::sin(x * 0.047f + layer) * 10});
-        poly.push_back({static_cast<float>(w), static_cast<float>(h)});
-        P::FillPolygon(*t, poly, hills[layer]);
-    }
-    for (int i = 0; i < 5; ++i) {
-        float cx = 40 + i * 70.0f, cy = 60 + (i % 2) * 50.0f;
-        for (int k = 0; k < 3; ++k)
-            P::FillCircle(*t, {cx + k * 16, cy - (k == 1 ? 8 : 0)}, 16,
-                          ArtKit::Alpha(Color::White(), 0.8f));
-    }
-    return ArtKit::Wrap(t, 50.0f);
+    auto tex = ArtKit::NewTexture(w, h, ArtPaths::kLobbyBackground, [=](Texture& t) {
+        P::FillLinearGradient(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0},
+                              {0, static_cast<float>(h)}, Color::Rgb(90, 170, 250),
+                              Color::Rgb(250, 220, 160));
+        P::SoftCircle(t, {280, 110}, 120, ArtKit::Alpha(Color::Rgb(255, 250, 200), 0.8f), 1.6f);
+        const Color hills[] = {Color::Rgb(120, 190, 120), Color::Rgb(80, 160, 90),
+                               Color::Rgb(60, 130, 80)};
+        for (int layer = 0; layer < 3; ++layer) {
+            std::vector<Vec2> poly{{0, static_cast<float>(h)}};
+            for (int x = 0; x <= w; x += 8)
+                poly.push_back(
+                    {static_cast<float>(x), h * (0.55f + layer * 0.12f) +
+                                                std::sin(x * 0.018f + layer * 2.1f) * 26 +
+                                                std::sin(x * 0.047f + layer) * 10});
+            poly.push_back({static_cast<float>(w), static_cast<float>(h)});
+            P::FillPolygon(t, poly, hills[layer]);
+        }
+        for (int i = 0; i < 5; ++i) {
+            float cx = 40 + i * 70.0f, cy = 60 + (i % 2) * 50.0f;
+            for (int k = 0; k < 3; ++k)
+                P::FillCircle(t, {cx + k * 16, cy - (k == 1 ? 8 : 0)}, 16,
+                              ArtKit::Alpha(Color::White(), 0.8f));
+        }
+    });
+    return ArtKit::Wrap(tex, 50.0f);
 }
 
 SpritePtr PanelArt::MapPage(int map) {

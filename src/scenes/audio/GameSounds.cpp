@@ -1,6 +1,9 @@
 #include "scenes/audio/GameSounds.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Resources.h"
 #include "scenes/audio/MusicComposer.h"
@@ -300,36 +303,52 @@ AudioClipPtr GameSounds::SpecialBubble() {
     return s.ToClip(SoundPaths::kSpecialBubble, 0.6f);
 }
 
+namespace {
+/// Registers a sound that is synthesized when it is first played (never, headless).
+void RegisterLazy(const std::string& path, std::function<AudioClipPtr()> synthesize) {
+    Resources::RegisterAudio(path, [path, synthesize] {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = path;
+        clip->sampleRate = SoundSynth::kSampleRate;
+        clip->make = [synthesize] {
+            AudioClipPtr made = synthesize();
+            return made ? std::move(made->samples) : std::vector<int16_t>{};
+        };
+        return clip;
+    });
+}
+}  // namespace
+
 void GameSounds::Register() {
-    Resources::RegisterAudio(SoundPaths::kButton, Button);
-    Resources::RegisterAudio(SoundPaths::kWin, Win);
-    Resources::RegisterAudio(SoundPaths::kLose, Lose);
-    Resources::RegisterAudio(SoundPaths::kCoin, Coin);
-    Resources::RegisterAudio(SoundPaths::kStar, Star);
-    Resources::RegisterAudio(SoundPaths::kGameStart, GameStart);
-    Resources::RegisterAudio(SoundPaths::kShoot, Shoot);
-    Resources::RegisterAudio(SoundPaths::kSwap, Swap);
-    Resources::RegisterAudio(SoundPaths::kHit, Hit);
-    Resources::RegisterAudio(SoundPaths::kPop, [] { return Pop(0); });
+    RegisterLazy(SoundPaths::kButton, Button);
+    RegisterLazy(SoundPaths::kWin, Win);
+    RegisterLazy(SoundPaths::kLose, Lose);
+    RegisterLazy(SoundPaths::kCoin, Coin);
+    RegisterLazy(SoundPaths::kStar, Star);
+    RegisterLazy(SoundPaths::kGameStart, GameStart);
+    RegisterLazy(SoundPaths::kShoot, Shoot);
+    RegisterLazy(SoundPaths::kSwap, Swap);
+    RegisterLazy(SoundPaths::kHit, Hit);
+    RegisterLazy(SoundPaths::kPop, [] { return Pop(0); });
     for (int i = 1; i <= SoundPaths::kPopSteps; ++i)
-        Resources::RegisterAudio(SoundPaths::Pop(i), [i] { return Pop(i); });
-    Resources::RegisterAudio(SoundPaths::kCombo, Combo);
-    Resources::RegisterAudio(SoundPaths::kChain, Chain);
-    Resources::RegisterAudio(SoundPaths::kMeteor, Meteor);
-    Resources::RegisterAudio(SoundPaths::kSkillBack, SkillBack);
-    Resources::RegisterAudio(SoundPaths::kHourglass, Hourglass);
-    Resources::RegisterAudio(SoundPaths::kWarning, Warning);
-    Resources::RegisterAudio(SoundPaths::kRibbon, Ribbon);
-    Resources::RegisterAudio(SoundPaths::kScore100, Score100);
-    Resources::RegisterAudio(SoundPaths::kSpecialColours, SpecialColours);
-    Resources::RegisterAudio(SoundPaths::kSpecialBomb, SpecialBomb);
-    Resources::RegisterAudio(SoundPaths::kSpecialEliminate, SpecialEliminate);
-    Resources::RegisterAudio(SoundPaths::kSpecialRetard, SpecialRetard);
-    Resources::RegisterAudio(SoundPaths::kSpecialSuspend, SpecialSuspend);
-    Resources::RegisterAudio(SoundPaths::kSpecialRetreat, SpecialRetreat);
-    Resources::RegisterAudio(SoundPaths::kSpecialBubble, SpecialBubble);
-    Resources::RegisterAudio(SoundPaths::kLobbyMusic, MusicComposer::LobbyLoop);
-    Resources::RegisterAudio(SoundPaths::kGameMusic, MusicComposer::GameLoop);
+        RegisterLazy(SoundPaths::Pop(i), [i] { return Pop(i); });
+    RegisterLazy(SoundPaths::kCombo, Combo);
+    RegisterLazy(SoundPaths::kChain, Chain);
+    RegisterLazy(SoundPaths::kMeteor, Meteor);
+    RegisterLazy(SoundPaths::kSkillBack, SkillBack);
+    RegisterLazy(SoundPaths::kHourglass, Hourglass);
+    RegisterLazy(SoundPaths::kWarning, Warning);
+    RegisterLazy(SoundPaths::kRibbon, Ribbon);
+    RegisterLazy(SoundPaths::kScore100, Score100);
+    RegisterLazy(SoundPaths::kSpecialColours, SpecialColours);
+    RegisterLazy(SoundPaths::kSpecialBomb, SpecialBomb);
+    RegisterLazy(SoundPaths::kSpecialEliminate, SpecialEliminate);
+    RegisterLazy(SoundPaths::kSpecialRetard, SpecialRetard);
+    RegisterLazy(SoundPaths::kSpecialSuspend, SpecialSuspend);
+    RegisterLazy(SoundPaths::kSpecialRetreat, SpecialRetreat);
+    RegisterLazy(SoundPaths::kSpecialBubble, SpecialBubble);
+    RegisterLazy(SoundPaths::kLobbyMusic, MusicComposer::LobbyLoop);
+    RegisterLazy(SoundPaths::kGameMusic, MusicComposer::GameLoop);
 }
 
 }  // namespace lp

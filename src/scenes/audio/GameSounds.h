@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound effects, synthesized on first load and registered by path (SoundPaths.h).
+// The game's sound effects, registered by path (SoundPaths.h) and synthesized on first play.
 #include "core/AudioBackend.h"
 
 namespace lp {
