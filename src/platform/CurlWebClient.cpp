@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/Log.h"
+#include "platform/CurlLibrary.h"
 
 namespace lp {
 
@@ -16,16 +17,11 @@ struct CurlWebClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (easy != nullptr) CurlLibrary::Get()->easy_cleanup(easy);  // made by the library
     }
 };
 
 namespace {
-void InitCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) Log::Error("网络库初始化失败");
-}
-
 std::string Trim(std::string text) {
     auto notSpace = [](unsigned char c) { return !std::isspace(c); };
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
@@ -83,16 +79,22 @@ WebResponse FailedResponse(const std::string& error) {
 }
 }  // namespace
 
-CurlWebClient::CurlWebClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) Log::Error("网络请求队列创建失败");
-}
+CurlWebClient::CurlWebClient() = default;
 
 CurlWebClient::~CurlWebClient() {
-    for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);
+    if (multi_ == nullptr) return;  // never started: the library was never needed
+    const CurlLibrary* api = CurlLibrary::Get();
+    for (auto& [easy, transfer] : transfers_) api->multi_remove_handle(multi_, easy);
     transfers_.clear();
-    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+    api->multi_cleanup(multi_);
+}
+
+const CurlLibrary* CurlWebClient::Start() {
+    const CurlLibrary* api = CurlLibrary::Get();
+    if (api == nullptr || multi_ != nullptr) return api;
+    multi_ = api->multi_init();
+    if (multi_ == nullptr) Log::Error("网络请求队列创建失败");
+    return api;
 }
 
 void CurlWebClient::SetTimeouts(long connectMs, long totalMs) {
@@ -104,39 +106,40 @@ int CurlWebClient::PendingCount() const {
     return static_cast<int>(transfers_.size() + refused_.size());
 }
 
-bool CurlWebClient::Configure(Transfer& t, const std::string& url) {
+bool CurlWebClient::Configure(const CurlLibrary& api, Transfer& t, const std::string& url) {
     CURL* e = t.easy;
-    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    auto setopt = api.easy_setopt;
+    bool ok = setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
     // Only web addresses, and a redirect never leaves https.
-    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    if (!caFile_.empty())
-        ok = ok && curl_easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str()) == CURLE_OK;
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Longpo/" LONGPO_VERSION);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    ok = ok && setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK;
+    ok = ok && setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    if (!caFile_.empty()) ok = ok && setopt(e, CURLOPT_CAINFO, caFile_.c_str()) == CURLE_OK;
+    setopt(e, CURLOPT_HTTPGET, 1L);
+    setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(e, CURLOPT_MAXREDIRS, 5L);
+    setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+    setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
+    setopt(e, CURLOPT_NOSIGNAL, 1L);
+    setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    setopt(e, CURLOPT_USERAGENT, "Longpo/" LONGPO_VERSION);
+    setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    setopt(e, CURLOPT_WRITEDATA, &t);
+    setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    setopt(e, CURLOPT_HEADERDATA, &t);
     return ok;
 }
 
 void CurlWebClient::Get(const std::string& url, Completion done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
-    transfer->easy = curl_easy_init();
-    if (multi_ == nullptr || transfer->easy == nullptr || !Configure(*transfer, url) ||
-        curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+    const CurlLibrary* api = Start();
+    if (api != nullptr && multi_ != nullptr) transfer->easy = api->easy_init();
+    if (transfer->easy == nullptr || !Configure(*api, *transfer, url) ||
+        api->multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
         Log::Warning("网络请求无法发出：" + url);
         refused_.emplace_back(std::move(transfer->done), FailedResponse("request not started"));
         return;
@@ -149,16 +152,17 @@ void CurlWebClient::Poll() {
     std::vector<Finished> finished = std::move(refused_);
     refused_.clear();
     if (!transfers_.empty()) {
+        const CurlLibrary& api = *CurlLibrary::Get();  // loaded: there are transfers
         int running = 0;
-        curl_multi_perform(multi_, &running);
-        CollectFinished(finished);
+        api.multi_perform(multi_, &running);
+        CollectFinished(api, finished);
     }
     Deliver(finished);
 }
 
-void CurlWebClient::CollectFinished(std::vector<Finished>& finished) {
+void CurlWebClient::CollectFinished(const CurlLibrary& api, std::vector<Finished>& finished) {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = api.multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto it = transfers_.find(message->easy_handle);
         if (it == transfers_.end()) continue;
@@ -166,17 +170,17 @@ void CurlWebClient::CollectFinished(std::vector<Finished>& finished) {
         CURLcode result = message->data.result;
         WebResponse& r = t.response;
         r.isDone = true;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode);
+        api.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode);
         if (result != CURLE_OK) {
             r.isNetworkError = true;
             r.error = t.bodyTooLarge     ? "response too large"
                       : t.errorBuffer[0] ? t.errorBuffer
-                                         : curl_easy_strerror(result);
+                                         : api.easy_strerror(result);
         } else if (r.responseCode >= 400) {
             r.isHttpError = true;
             r.error = "HTTP " + std::to_string(r.responseCode);
         }
-        curl_multi_remove_handle(multi_, t.easy);
+        api.multi_remove_handle(multi_, t.easy);
         finished.emplace_back(std::move(t.done), std::move(r));
         transfers_.erase(it);
     }

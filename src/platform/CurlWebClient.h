@@ -1,7 +1,8 @@
 #pragma once
 // HTTPS GET through libcurl's multi interface. Transfers advance only inside Poll(), which the
 // engine calls once per frame on the main thread, and every completion runs there: the game
-// never sees a thread. Certificates are always verified.
+// never sees a thread. Certificates are always verified. The library is loaded by the first
+// request (CurlLibrary); without it requests are answered as network errors.
 #include <curl/curl.h>
 
 #include <cstddef>
@@ -14,6 +15,8 @@
 #include "core/WebClient.h"
 
 namespace lp {
+
+class CurlLibrary;
 
 class CurlWebClient : public WebClient {
 public:
@@ -39,8 +42,10 @@ private:
     struct Transfer;
     using Finished = std::pair<Completion, WebResponse>;
 
-    bool Configure(Transfer& transfer, const std::string& url);
-    void CollectFinished(std::vector<Finished>& finished);
+    /// The library with the request queue made, or null when it cannot be loaded.
+    const CurlLibrary* Start();
+    bool Configure(const CurlLibrary& api, Transfer& transfer, const std::string& url);
+    void CollectFinished(const CurlLibrary& api, std::vector<Finished>& finished);
     static void Deliver(std::vector<Finished>& finished);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user);

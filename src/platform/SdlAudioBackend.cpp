@@ -1,7 +1,5 @@
 #include "platform/SdlAudioBackend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -12,11 +10,27 @@ namespace lp {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kVoiceShift = 8;  // voice id = generation << 8 | channel
+constexpr int kMaxVolume = 128;
+constexpr int kDeviceRate = 44100;
+constexpr Uint16 kDeviceSamples = 1024;
 
 int MixVolume(float v) {
-    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * kMaxVolume + 0.5f);
 }
 }  // namespace
+
+class SdlAudioBackend::DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 SdlAudioBackend::SdlAudioBackend() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -26,23 +40,27 @@ SdlAudioBackend::SdlAudioBackend() {
         }
         ownsAudioSubsystem_ = true;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("音频设备打开失败, 静音运行: ") + Mix_GetError());
+    channels_.assign(kChannels, Channel{});
+    channelVoice_.assign(kChannels, 0);
+    SDL_AudioSpec want{};
+    want.freq = kDeviceRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kDeviceSamples;
+    want.callback = MixCallback;
+    want.userdata = this;
+    // no changes allowed: SDL converts to whatever the hardware wants, the mixer stays simple
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+    if (device_ == 0) {
+        Log::Warning(std::string("音频设备打开失败, 静音运行: ") + SDL_GetError());
         return;
     }
-    open_ = true;
-    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
-    Mix_AllocateChannels(kChannels);
-    channelVoice_.assign(kChannels, 0);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, c] : chunks_) Mix_FreeChunk(c->chunk);
-        chunks_.clear();
-        Mix_CloseAudio();
-    }
+    if (device_ != 0) SDL_CloseAudioDevice(device_);  // the mixer has stopped after this
+    sounds_.clear();
     if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -56,56 +74,62 @@ uint64_t SdlAudioBackend::Fingerprint(const AudioClip& clip) {
     return h;
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
+void SdlAudioBackend::StopChannelsPlaying(const Converted* sound) {
+    DeviceLock lock(device_);
+    for (Channel& c : channels_)
+        if (c.sound == sound) c.sound = nullptr;
+}
+
+const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& clip) {
     uint64_t fp = Fingerprint(clip);
-    auto it = chunks_.find(&clip);
-    if (it != chunks_.end()) {
-        Converted& c = *it->second;
+    auto it = sounds_.find(&clip);
+    if (it != sounds_.end()) {
+        const Converted& c = *it->second;
         if (c.samples == clip.samples.size() && c.sampleRate == clip.sampleRate &&
             c.fingerprint == fp)
-            return c.chunk;
-        // another clip now lives at this address: the old chunk must stop before it goes
-        for (int ch = 0; ch < kChannels; ++ch)
-            if (Mix_GetChunk(ch) == c.chunk) Mix_HaltChannel(ch);
-        Mix_FreeChunk(c.chunk);
-        chunks_.erase(it);
+            return &c;
+        // another clip now lives at this address: the old sound must stop before it goes
+        StopChannelsPlaying(&c);
+        sounds_.erase(it);
     }
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, deviceFormat_,
-                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, spec_.format, spec_.channels,
+                          spec_.freq) < 0) {
         Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + SDL_GetError());
         return nullptr;
     }
     auto conv = std::make_unique<Converted>();
-    size_t bytes = clip.samples.size() * sizeof(int16_t);
+    const size_t bytes = clip.samples.size() * sizeof(int16_t);
+    conv->frames.resize(clip.samples.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(conv->frames.data(), clip.samples.data(), bytes);
     cvt.len = static_cast<int>(bytes);
-    conv->data.resize(bytes * std::max(1, cvt.len_mult));
-    std::memcpy(conv->data.data(), clip.samples.data(), bytes);
-    cvt.buf = conv->data.data();
+    cvt.buf = reinterpret_cast<Uint8*>(conv->frames.data());
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + SDL_GetError());
         return nullptr;
     }
-    conv->data.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    conv->chunk = Mix_QuickLoad_RAW(conv->data.data(), static_cast<Uint32>(conv->data.size()));
-    if (!conv->chunk) return nullptr;
+    conv->frames.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(int16_t));
+    if (conv->frames.empty()) return nullptr;
     conv->samples = clip.samples.size();
     conv->sampleRate = clip.sampleRate;
     conv->fingerprint = fp;
-    Mix_Chunk* chunk = conv->chunk;
-    chunks_[&clip] = std::move(conv);
-    return chunk;
+    const Converted* sound = conv.get();
+    sounds_[&clip] = std::move(conv);
+    return sound;
 }
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
-    if (!open_) return 0;
+    if (device_ == 0) return 0;
     clip.Prepare();  // a lazily made sound is synthesized on its first play
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return 0;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (ch < 0 || ch >= kChannels) return 0;  // every channel busy: this sound is dropped
-    Mix_Volume(ch, MixVolume(volume));
+    const Converted* sound = SoundFor(clip);
+    if (!sound) return 0;
+    DeviceLock lock(device_);
+    auto free = std::find_if(channels_.begin(), channels_.end(),
+                             [](const Channel& c) { return c.sound == nullptr; });
+    if (free == channels_.end()) return 0;  // every channel busy: this sound is dropped
+    *free = Channel{sound, 0, MixVolume(volume), loop};
+    const int ch = static_cast<int>(free - channels_.begin());
     int voice = (nextGeneration_++ << kVoiceShift) | ch;
     if (nextGeneration_ >= (1 << 22)) nextGeneration_ = 1;
     channelVoice_[static_cast<size_t>(ch)] = voice;
@@ -113,7 +137,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 int SdlAudioBackend::ChannelOf(int voice) const {
-    if (!open_ || voice <= 0) return -1;
+    if (device_ == 0 || voice <= 0) return -1;
     int ch = voice & ((1 << kVoiceShift) - 1);
     if (ch >= kChannels || channelVoice_[static_cast<size_t>(ch)] != voice) return -1;
     return ch;
@@ -121,17 +145,49 @@ int SdlAudioBackend::ChannelOf(int voice) const {
 
 void SdlAudioBackend::Stop(int voice) {
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_HaltChannel(ch);
+    if (ch < 0) return;
+    DeviceLock lock(device_);
+    channels_[static_cast<size_t>(ch)].sound = nullptr;
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) {
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    if (ch < 0) return false;
+    DeviceLock lock(device_);
+    return channels_[static_cast<size_t>(ch)].sound != nullptr;
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (ch < 0) return;
+    DeviceLock lock(device_);
+    channels_[static_cast<size_t>(ch)].volume = MixVolume(volume);
+}
+
+void SdlAudioBackend::MixCallback(void* self, Uint8* stream, int bytes) {
+    // SDL holds the device lock while it runs this on its audio thread
+    static_cast<SdlAudioBackend*>(self)->Mix(reinterpret_cast<int16_t*>(stream),
+                                             static_cast<size_t>(bytes) / sizeof(int16_t));
+}
+
+void SdlAudioBackend::Mix(int16_t* out, size_t values) {
+    mixBuffer_.assign(values, 0);
+    for (Channel& c : channels_) {
+        size_t at = 0;
+        while (c.sound && at < values) {
+            const std::vector<int16_t>& frames = c.sound->frames;
+            const size_t n = std::min(values - at, frames.size() - c.position);
+            for (size_t k = 0; k < n; ++k)
+                mixBuffer_[at + k] += frames[c.position + k] * c.volume / kMaxVolume;
+            at += n;
+            c.position += n;
+            if (c.position < frames.size()) continue;
+            c.position = 0;
+            if (!c.loop) c.sound = nullptr;
+        }
+    }
+    for (size_t k = 0; k < values; ++k)
+        out[k] = static_cast<int16_t>(std::clamp<int32_t>(mixBuffer_[k], -32768, 32767));
 }
 
 }  // namespace lp

@@ -1,8 +1,10 @@
 #pragma once
-// Sound through SDL2_mixer. Each clip is converted to the device format once and kept as a
-// chunk; voices are mixer channels tagged with a generation so a stale voice id never stops
-// a newer sound. Without an audio device the backend stays silent: Play returns 0.
-#include <SDL_mixer.h>
+// Sound through SDL's audio device with a small mixer of its own: the game plays only its own
+// PCM clips, so no codec library is needed (and none is loaded at start). Each clip is
+// converted to the device format once and kept; voices are mixer channels tagged with a
+// generation so a stale voice id never stops a newer sound. Without an audio device the
+// backend stays silent: Play returns 0.
+#include <SDL.h>
 
 #include <cstdint>
 #include <memory>
@@ -27,28 +29,41 @@ public:
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-    bool silent() const { return !open_; }
-    int cachedClipCount() const { return static_cast<int>(chunks_.size()); }
+    bool silent() const { return device_ == 0; }
+    int cachedClipCount() const { return static_cast<int>(sounds_.size()); }
 
 private:
+    /// A clip in the device format: interleaved signed 16-bit frames.
     struct Converted {
-        std::vector<uint8_t> data;  ///< device-format samples the chunk points into
-        Mix_Chunk* chunk = nullptr;
+        std::vector<int16_t> frames;
         size_t samples;
         int sampleRate;
         uint64_t fingerprint;
     };
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    /// What one mixer channel plays; touched by the audio thread under the device lock.
+    struct Channel {
+        const Converted* sound = nullptr;
+        size_t position = 0;  ///< next value of sound->frames
+        int volume = 0;       ///< 0..kMaxVolume
+        bool loop = false;
+    };
+    /// Locks the device for the life of the guard: the mixer runs on SDL's audio thread.
+    class DeviceLock;
+
+    const Converted* SoundFor(const AudioClip& clip);
+    void StopChannelsPlaying(const Converted* sound);
     int ChannelOf(int voice) const;
     static uint64_t Fingerprint(const AudioClip& clip);
+    static void MixCallback(void* self, Uint8* stream, int bytes);
+    void Mix(int16_t* out, size_t values);
 
-    bool open_ = false;
+    SDL_AudioDeviceID device_ = 0;
     bool ownsAudioSubsystem_ = false;
-    int deviceRate_ = 0;
-    Uint16 deviceFormat_ = 0;
-    int deviceChannels_ = 0;
-    std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> chunks_;
+    SDL_AudioSpec spec_{};
+    std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> sounds_;
+    std::vector<Channel> channels_;
     std::vector<int> channelVoice_;  ///< the voice id each channel plays, 0 none
+    std::vector<int32_t> mixBuffer_;
     int nextGeneration_ = 1;
 };
 

@@ -1,13 +1,12 @@
 #include "platform/SdlRenderBackend.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "platform/PngFile.h"
 
 namespace lp {
 
@@ -229,11 +228,8 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& pngPath) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!ReadPixels(rgba, w, h)) return false;
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && IMG_SavePNG(s, pngPath.c_str()) == 0;
-    if (!ok) Log::Error("截图保存失败: " + pngPath + " " + SDL_GetError());
-    SDL_FreeSurface(s);
+    bool ok = PngFile::Write(pngPath, rgba, w, h);
+    if (!ok) Log::Error("截图保存失败: " + pngPath);
     return ok;
 }
 

@@ -1,0 +1,101 @@
+// The audio backend's own mixer, heard through SDL's "disk" driver (the device output lands
+// in a file): a clip comes out at its volume on both channels and for its length, voices add
+// up and clip at full scale instead of wrapping, a looping voice runs until it is stopped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "helpers/ScratchDirectory.h"
+#include "platform/SdlAudioBackend.h"
+
+namespace lp {
+namespace {
+
+AudioClip Level(int value, float seconds) {
+    AudioClip clip;
+    clip.name = "level " + std::to_string(value);
+    clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate),
+                        static_cast<int16_t>(value));
+    return clip;
+}
+
+class SdlAudioMixer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        backend = std::make_unique<SdlAudioBackend>();
+        ASSERT_FALSE(backend->silent());
+    }
+    void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    /// Waits (at most a few seconds of real time) until the voice has finished.
+    void WaitUntilDone(int voice) {
+        for (int i = 0; i < 300 && backend->IsPlaying(voice); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(backend->IsPlaying(voice));
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));  // a buffer of silence after
+    }
+    /// Closes the device and reads what it played: interleaved left, right values.
+    std::vector<int16_t> Output() {
+        backend.reset();
+        std::string bytes = ScratchDirectory::ReadFile(out);
+        std::vector<int16_t> values(bytes.size() / sizeof(int16_t));
+        std::memcpy(values.data(), bytes.data(), values.size() * sizeof(int16_t));
+        return values;
+    }
+
+    ScratchDirectory scratch;
+    std::string out = (scratch / "device.raw").string();
+    std::unique_ptr<SdlAudioBackend> backend;
+};
+
+TEST_F(SdlAudioMixer, AClipPlaysAtItsVolumeOnBothChannelsForItsLength) {
+    AudioClip clip = Level(10000, 0.2f);
+    WaitUntilDone(backend->Play(clip, 0.5f, false));
+    std::vector<int16_t> v = Output();
+    ASSERT_EQ(v.size() % 2, 0u);
+    size_t sounding = 0, steady = 0;
+    for (size_t i = 0; i < v.size(); i += 2) {
+        EXPECT_EQ(v[i], v[i + 1]) << "frame " << i / 2;
+        if (v[i] != 0) ++sounding;
+        if (std::abs(v[i] - 5000) <= 60) ++steady;
+    }
+    // 0.2 s at the device's 44100 frames a second, within the resampler's edges
+    EXPECT_NEAR(static_cast<double>(sounding), 8820, 200);
+    EXPECT_GT(steady, 8000u);
+}
+
+TEST_F(SdlAudioMixer, VoicesAddUpAndClipAtFullScale) {
+    AudioClip quiet = Level(6000, 0.2f), loud = Level(30000, 0.2f);
+    int a = backend->Play(quiet, 1.0f, false);
+    int b = backend->Play(loud, 1.0f, false);
+    WaitUntilDone(a);
+    WaitUntilDone(b);
+    std::vector<int16_t> v = Output();
+    const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
+    EXPECT_EQ(*highest, 32767);  // 36000 does not fit
+    EXPECT_GT(*lowest, -2000);   // and does not wrap round to a negative value
+}
+
+TEST_F(SdlAudioMixer, ALoopingVoicePlaysOnUntilStopped) {
+    AudioClip clip = Level(8000, 0.05f);
+    int voice = backend->Play(clip, 1.0f, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(backend->IsPlaying(voice));  // six times its length
+    backend->Stop(voice);
+    EXPECT_FALSE(backend->IsPlaying(voice));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::vector<int16_t> v = Output();
+    const size_t sounding =
+        static_cast<size_t>(std::count_if(v.begin(), v.end(), [](int16_t x) { return x > 4000; }));
+    EXPECT_GT(sounding / 2, 44100u * 25 / 100);  // at least 0.25 s of it came out
+}
+
+}  // namespace
+}  // namespace lp
