@@ -32,11 +32,15 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend() = default;
+
+bool SdlAudioBackend::Open() {
+    if (openTried_) return device_ != 0;
+    openTried_ = true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("没有音频设备, 静音运行: ") + SDL_GetError());
-            return;
+            return false;
         }
         ownsAudioSubsystem_ = true;
     }
@@ -53,9 +57,10 @@ SdlAudioBackend::SdlAudioBackend() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
     if (device_ == 0) {
         Log::Warning(std::string("音频设备打开失败, 静音运行: ") + SDL_GetError());
-        return;
+        return false;
     }
     SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -120,8 +125,8 @@ const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& cli
 }
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
-    if (device_ == 0) return 0;
-    clip.Prepare();  // a lazily made sound is synthesized on its first play
+    // a lazily made sound is synthesized on its first play
+    if (clip.Prepare().empty() || clip.sampleRate <= 0 || !Open()) return 0;
     const Converted* sound = SoundFor(clip);
     if (!sound) return 0;
     DeviceLock lock(device_);

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL's audio device with a small mixer of its own: the game plays only its own
-// PCM clips, so no codec library is needed (and none is loaded at start). Each clip is
+// PCM clips, so no codec library is needed (and none is loaded at start). The device is opened
+// by the first sound played: a run that plays none (sound off, a quick look) never pays for
+// opening it, nor for closing it, which waits for two buffers to drain. Each clip is
 // converted to the device format once and kept; voices are mixer channels tagged with a
 // generation so a stale voice id never stops a newer sound. Without an audio device the
 // backend stays silent: Play returns 0.
@@ -18,7 +20,7 @@ namespace lp {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    /// Opens the default device; logs and falls back to silence when there is none.
+    /// Nothing is opened yet: the default device is, when the first sound plays.
     SdlAudioBackend();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -29,7 +31,8 @@ public:
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-    bool silent() const { return device_ == 0; }
+    /// Whether there is no device to play on (tries to open it if nothing has played yet).
+    bool silent() { return !Open(); }
     int cachedClipCount() const { return static_cast<int>(sounds_.size()); }
 
 private:
@@ -50,6 +53,8 @@ private:
     /// Locks the device for the life of the guard: the mixer runs on SDL's audio thread.
     class DeviceLock;
 
+    /// Opens the device on the first call; logs and stays silent when there is none.
+    bool Open();
     const Converted* SoundFor(const AudioClip& clip);
     void StopChannelsPlaying(const Converted* sound);
     int ChannelOf(int voice) const;
@@ -58,6 +63,7 @@ private:
     void Mix(int16_t* out, size_t values);
 
     SDL_AudioDeviceID device_ = 0;
+    bool openTried_ = false;
     bool ownsAudioSubsystem_ = false;
     SDL_AudioSpec spec_{};
     std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> sounds_;

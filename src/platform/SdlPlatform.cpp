@@ -24,8 +24,8 @@ SdlPlatform::SdlPlatform(const Options& options) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    render_.reset();  // the window goes first: closing the audio waits for it to drain
     audio_.reset();
-    render_.reset();
     if (subsystems_) SDL_QuitSubSystem(subsystems_);
 }
 

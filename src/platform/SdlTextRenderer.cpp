@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "core/Log.h"
 
@@ -56,23 +55,23 @@ float AlignFraction(TextAlign a, bool vertical) {
 }  // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer) {
+    : renderer_(renderer), fontPath_(fontPath) {}
+
+bool SdlTextRenderer::LoadFont() {
+    if (fontTried_) return font_ != nullptr;
+    fontTried_ = true;
     if (TTF_Init() != 0) {
         Log::Error(std::string("字体库初始化失败: ") + TTF_GetError());
-        return;
+        return false;
     }
     ttfStarted_ = true;
-    // One read of the whole file: the font is several megabytes, too many for a byte-wise copy.
-    std::ifstream in(fontPath, std::ios::binary | std::ios::ate);
-    if (in) {
-        const std::streamoff size = in.tellg();
-        in.seekg(0);
-        if (size > 0) {
-            fontData_.resize(static_cast<size_t>(size));
-            if (!in.read(fontData_.data(), size)) fontData_.clear();
-        }
+    auto file = std::make_unique<MappedFile>(fontPath_);
+    if (file->empty()) {
+        Log::Error("找不到字体文件: " + fontPath_);
+        return false;
     }
-    if (fontData_.empty()) Log::Error("找不到字体文件: " + fontPath);
+    font_ = std::move(file);
+    return true;
 }
 
 SdlTextRenderer::~SdlTextRenderer() {
@@ -87,10 +86,10 @@ int SdlTextRenderer::PixelSize(float fontPx) {
 }
 
 TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
-    if (fontData_.empty() || !ttfStarted_) return nullptr;
+    if (!LoadFont()) return nullptr;
     auto key = std::make_pair(px, outlinePx);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(font_->data(), static_cast<int>(font_->size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!font) {
         Log::Error(std::string("字体打开失败: ") + TTF_GetError());

@@ -8,23 +8,27 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/RenderBackend.h"
+#include "platform/MappedFile.h"
 
 namespace lp {
 
 class SdlTextRenderer {
 public:
-    /// Loads the font file once into memory; sizes are opened from it on demand.
+    /// The font file is mapped when text is first measured or drawn (never, headless);
+    /// sizes are opened from it on demand.
     SdlTextRenderer(SDL_Renderer* renderer, const std::string& fontPath);
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
 
-    bool hasFont() const { return !fontData_.empty(); }
+    /// Whether the font can be used (loads it if no text has been drawn yet).
+    bool hasFont() { return LoadFont(); }
     void Draw(const TextDraw& text);
     /// Width of the widest line and height of all lines, in pixels.
     Vec2 Measure(const std::string& text, float fontPx);
@@ -41,14 +45,19 @@ private:
         SDL_Texture* texture;
         int width, height;
     };
+    /// Starts the font library and maps the file on the first call; false (logged once)
+    /// when either fails.
+    bool LoadFont();
     TTF_Font* Font(int px, int outlinePx);
     Block* Find(const std::string& key);
     Block* Render(const std::string& key, const TextDraw& text, int px, int outlinePx);
     static int PixelSize(float fontPx);
 
     SDL_Renderer* renderer_;
+    std::string fontPath_;
+    bool fontTried_ = false;
     bool ttfStarted_ = false;
-    std::vector<char> fontData_;
+    std::unique_ptr<MappedFile> font_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  ///< by (size, outline)
     std::list<Block> lru_;                            ///< most recent first
     std::unordered_map<std::string, std::list<Block>::iterator> index_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -95,6 +96,31 @@ TEST_F(SdlAudioMixer, ALoopingVoicePlaysOnUntilStopped) {
     const size_t sounding =
         static_cast<size_t>(std::count_if(v.begin(), v.end(), [](int16_t x) { return x > 4000; }));
     EXPECT_GT(sounding / 2, 44100u * 25 / 100);  // at least 0.25 s of it came out
+}
+
+// Opening the device (and later waiting for it to drain on closing) is paid only by a run
+// that plays something.
+TEST(SdlAudioDevice, OpensWithTheFirstSoundPlayed) {
+    ScratchDirectory scratch;
+    const auto out = scratch / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+        SdlAudioBackend quiet;
+        quiet.Stop(1);
+        EXPECT_FALSE(quiet.IsPlaying(1));
+        AudioClip empty;
+        EXPECT_EQ(quiet.Play(empty, 1, false), 0);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_FALSE(std::filesystem::exists(out));
+
+        AudioClip clip = Level(1000, 0.05f);
+        EXPECT_NE(quiet.Play(clip, 1, false), 0);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_TRUE(std::filesystem::exists(out));
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // closed with the backend
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace
