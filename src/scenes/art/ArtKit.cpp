@@ -95,6 +95,7 @@ TexturePtr ArtKit::Deferred(int w, int h, const std::string& name,
             return;
         }
         tex.pixels() = std::move(made->pixels());
+        tex.smooth = made->smooth;
     });
 }
 
