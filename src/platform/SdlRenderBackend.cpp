@@ -1,6 +1,7 @@
 #include "platform/SdlRenderBackend.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -51,12 +52,18 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
                                                                     const std::string& fontPath) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    const int w = std::max(1, width), h = std::max(1, height);
+    // zeroed by the system page by page as they are first drawn: a headless run that never
+    // draws never touches them
+    void* pixels = std::calloc(static_cast<size_t>(w) * static_cast<size_t>(h), 4);
+    SDL_Surface* surface =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)
+               : nullptr;
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("离屏渲染器创建失败: ") + SDL_GetError());
         SDL_FreeSurface(surface);
+        std::free(pixels);
         return nullptr;
     }
     return std::unique_ptr<SdlRenderBackend>(
@@ -77,7 +84,9 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
     SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    void* pixels = surface_ ? surface_->pixels : nullptr;  // ours: the surface only borrows them
     SDL_FreeSurface(surface_);
+    std::free(pixels);
 }
 
 bool SdlRenderBackend::RefreshOutputSize() {
