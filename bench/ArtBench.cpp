@@ -44,7 +44,8 @@ BENCHMARK(BM_BallMaterial)->Unit(benchmark::kMillisecond);
 void BM_AllIcons(benchmark::State& state) {
     for (auto _ : state)
         for (const char* n : lp::ArtPaths::kUiIcons)
-            benchmark::DoNotOptimize(lp::IconArt::Make(n)->pixels().data());  // painted
+            if (lp::TexturePtr icon = lp::IconArt::Make(n))
+                benchmark::DoNotOptimize(icon->pixels().data());  // painted
 }
 BENCHMARK(BM_AllIcons)->Unit(benchmark::kMillisecond);
 
