@@ -12,16 +12,19 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy LONGPO_RESOURCES="$here/resources"
 
-# "seconds kilobytes" of one run of the command, fresh data folder each time.
+# "seconds kilobytes" of one run of the command, fresh data folder each time. The wall time
+# is taken around /usr/bin/time to the microsecond (its own %e has 10 ms steps).
+timed() {
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$work/t" "$@" >/dev/null 2>&1 || true
+  local end=$EPOCHREALTIME
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f", b - a}') $(cat "$work/t")"
+}
 measure() {
   rm -rf "$work/data"
-  /usr/bin/time -f "%e %M" -o "$work/t" "$@" --data-dir "$work/data" >/dev/null 2>&1 || true
-  cat "$work/t"
+  timed "$@" --data-dir "$work/data"
 }
-measure_bare() {
-  /usr/bin/time -f "%e %M" -o "$work/t" "$@" >/dev/null 2>&1 || true
-  cat "$work/t"
-}
+measure_bare() { timed "$@"; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 echo "== headless cold start to the first frame (median of $runs, ms; peak KB)"
@@ -56,11 +59,11 @@ echo "binary $bin + resources $res = $((bin + res)) ($(( (bin + res) / 1024 / 10
 
 if command -v xvfb-run >/dev/null && [ -x "$minimal" ]; then
   echo "== in a window under Xvfb, side by side (median of $runs: ms, peak KB)"
-  xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
+  xvfb-run -a -s "-screen 0 720x1280x24" bash -c "$(declare -f timed); work='$work'"'
     for _ in $(seq '"$runs"'); do
-      /usr/bin/time -f "%e %M" -o '"$work"'/m "'"$minimal"'" >/dev/null 2>&1; cat '"$work"'/m >> '"$work"'/minimal
-      rm -rf '"$work"'/data
-      /usr/bin/time -f "%e %M" -o '"$work"'/g "'"$game"'" --frames 1 --data-dir '"$work"'/data >/dev/null 2>&1; cat '"$work"'/g >> '"$work"'/window
+      timed "'"$minimal"'" >> "$work"/minimal
+      rm -rf "$work"/data
+      timed "'"$game"'" --frames 1 --data-dir "$work"/data >> "$work"/window
     done'
   m_ms=$(awk '{print $1*1000}' "$work/minimal" | median); m_kb=$(awk '{print $2}' "$work/minimal" | median)
   g_ms=$(awk '{print $1*1000}' "$work/window" | median); g_kb=$(awk '{print $2}' "$work/window" | median)
