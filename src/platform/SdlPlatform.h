@@ -35,7 +35,8 @@ public:
     /// Whether a render backend could be made.
     bool ok() const { return render_ != nullptr; }
     SdlRenderBackend* render() { return render_.get(); }
-    /// The SDL mixer backend, or null when audio was not asked for.
+    /// The SDL audio backend (its device opens with the first sound), or null when audio was
+    /// not asked for.
     SdlAudioBackend* audio() { return audio_.get(); }
 
     /// Handles every pending SDL event; false once quitting was asked for.
