@@ -5,8 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openssl ca-certificates xvfb xauth clang-format valgrind
 )
