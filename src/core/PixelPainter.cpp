@@ -76,7 +76,13 @@ float SegmentDistance(float px, float py, Vec2 a, Vec2 b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-uint32_t Hash(int x, int y, uint32_t seed) {
+inline float Smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
+
+uint32_t PixelPainter::Hash(int x, int y, uint32_t seed) {
     uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^
                  static_cast<uint32_t>(y) * 0xC2B2AE3Du;
     h ^= h >> 15;
@@ -86,12 +92,6 @@ uint32_t Hash(int x, int y, uint32_t seed) {
     h ^= h >> 15;
     return h;
 }
-
-inline float Smooth(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
-}  // namespace
 
 void PixelPainter::BlendOver(Texture& tex, int x, int y, Color color, float coverage) {
     if (x < 0 || y < 0 || x >= tex.width() || y >= tex.height()) return;

@@ -54,6 +54,8 @@ public:
     // --- noise -------------------------------------------------------------------------------
     /// Smooth value noise in [0, 1]; one lattice cell per unit.
     static float ValueNoise(float x, float y, uint32_t seed);
+    /// The lattice hash under the noise: a well-mixed 32-bit value per (x, y, seed).
+    static uint32_t Hash(int x, int y, uint32_t seed);
     /// Octaves of value noise, each twice the frequency and half the weight; in [0, 1].
     static float FractalNoise(float x, float y, int octaves, uint32_t seed);
     /// Brightens and darkens the colour by noise of features `cellPx` pixels wide, by up to

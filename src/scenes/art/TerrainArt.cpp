@@ -397,14 +397,7 @@ void DecoSwamp(const Deco& d, Vec2 p, float r, uint32_t h) {
 }  // namespace
 
 uint32_t TerrainArt::Hash(int x, int y, uint32_t seed) {
-    uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^
-                 static_cast<uint32_t>(y) * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return h;
+    return PixelPainter::Hash(x, y, seed);
 }
 
 void TerrainArt::PaintGround(int theme, Texture& tex, float ppu, uint32_t seed) {
