@@ -4,6 +4,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$here/build}"
 shift || true
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${LONGPO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"

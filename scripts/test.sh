@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${LONGPO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 "$here/scripts/build.sh" "$here/build"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 if [ "${SANITIZE:-0}" = "1" ]; then

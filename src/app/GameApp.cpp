@@ -87,7 +87,8 @@ bool GameApp::OpenPlatform() {
     po.audio = !options_.headless;
     platform_ = std::make_unique<SdlPlatform>(po);
     if (!platform_->ok()) {
-        std::fprintf(stderr, "longpo: could not open %s\n", options_.headless ? "the offscreen renderer" : "a window");
+        std::fprintf(stderr, "longpo: could not open %s\n",
+                     options_.headless ? "the offscreen renderer" : "a window");
         return false;
     }
     return true;
@@ -152,7 +153,9 @@ int GameApp::RunWindowed() {
 int GameApp::RunHeadless() {
     // No frame limit headless means one frame: there is nobody to watch it. An autoplayed
     // run goes on until it ends.
-    long limit = options_.frames >= 0 ? options_.frames : options_.autoplay ? kAutoplayFrameLimit : 1;
+    long limit = options_.frames >= 0 ? options_.frames
+                 : options_.autoplay  ? kAutoplayFrameLimit
+                                      : 1;
     while (frames_ < limit && !(options_.autoplay && AutoplayOver())) {
         engine_->Tick(kHeadlessDt);
         ++frames_;
@@ -249,14 +252,17 @@ int GameApp::Run() {
     autoplayStart_ = WallSeconds();
     if (!options_.headless) {
         engine_->SetRenderBackend(platform_->render());
-        if (options_.automation || !options_.screenshot.empty()) platform_->render()->SetKeepFrameCopies(true);
+        if (options_.automation || !options_.screenshot.empty())
+            platform_->render()->SetKeepFrameCopies(true);
     }
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
     if (!StartFirstScene()) {
         std::fprintf(stderr, "longpo: the game could not start (see the log above)\n");
         return 1;
     }
-    int code = options_.automation ? RunAutomation() : options_.headless ? RunHeadless() : RunWindowed();
+    int code = options_.automation ? RunAutomation()
+               : options_.headless ? RunHeadless()
+                                   : RunWindowed();
     if (options_.autoplay && !options_.report.empty() && !WriteAutoplayReport()) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.report.c_str());
         return 1;

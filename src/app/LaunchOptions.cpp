@@ -16,8 +16,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
-           w <= 8192 && h <= 8192;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 &&
+           h >= 64 && w <= 8192 && h <= 8192;
 }
 }  // namespace
 
@@ -38,7 +38,8 @@ const char* LaunchOptions::Usage() {
            "  --help                this text\n";
 }
 
-std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv, std::string& error) {
+std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
+                                                  std::string& error) {
     LaunchOptions o;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
@@ -51,10 +52,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             return true;
         };
         std::string v;
-        if (flag == "--headless") o.headless = true;
-        else if (flag == "--automation") o.automation = true;
-        else if (flag == "--autoplay") o.autoplay = true;
-        else if (flag == "--help" || flag == "-h") o.help = true;
+        if (flag == "--headless")
+            o.headless = true;
+        else if (flag == "--automation")
+            o.automation = true;
+        else if (flag == "--autoplay")
+            o.autoplay = true;
+        else if (flag == "--help" || flag == "-h")
+            o.help = true;
         else if (flag == "--size") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.width, o.height)) {

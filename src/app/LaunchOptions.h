@@ -10,18 +10,19 @@ struct LaunchOptions {
     int width = 540, height = 960;
     std::string dataDir;  ///< empty: the user's data directory
     std::optional<uint64_t> seed;
-    int frames = -1;      ///< stop after this many frames; -1 runs until quit
+    int frames = -1;  ///< stop after this many frames; -1 runs until quit
     std::string screenshot;
     bool automation = false;
-    int level = 0;        ///< start this numbered level straight away
-    std::string mode;     ///< "everyday" or "endless"
+    int level = 0;     ///< start this numbered level straight away
+    std::string mode;  ///< "everyday" or "endless"
     int previewLevel = 0;
     bool autoplay = false;
     std::string report;
     bool help = false;
 
     /// Parses argv; on a bad flag or value returns nothing and fills `error`.
-    static std::optional<LaunchOptions> Parse(int argc, const char* const* argv, std::string& error);
+    static std::optional<LaunchOptions> Parse(int argc, const char* const* argv,
+                                              std::string& error);
     static const char* Usage();
 };
 

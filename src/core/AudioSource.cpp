@@ -20,7 +20,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& other, float volumeScale) {
     if (!other) return;
     ++playCount_;
     if (mute) return;
-    if (AudioBackend* a = Engine::Ins().audioBackend()) a->Play(*other, volume * volumeScale, false);
+    if (AudioBackend* a = Engine::Ins().audioBackend())
+        a->Play(*other, volume * volumeScale, false);
 }
 
 void AudioSource::Stop() {
@@ -34,7 +35,11 @@ bool AudioSource::isPlaying() const {
     return voice_ != 0 && a && a->IsPlaying(voice_);
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace lp

@@ -31,10 +31,13 @@ AutomationDriver::WidgetLocator& Locator() {
     return locator;
 }
 
-[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
+[[noreturn]] void Fail(const std::string& why) {
+    throw std::runtime_error(why);
+}
 
 const std::string& RequireString(const Json& cmd, const char* key) {
-    if (!cmd.contains(key) || !cmd[key].is_string()) Fail(std::string("missing string field '") + key + "'");
+    if (!cmd.contains(key) || !cmd[key].is_string())
+        Fail(std::string("missing string field '") + key + "'");
     return cmd[key].get_ref<const std::string&>();
 }
 
@@ -42,7 +45,8 @@ const std::string& RequireString(const Json& cmd, const char* key) {
 Vec2 PointOf(const Json& cmd) {
     if (cmd.contains("world")) {
         const Json& w = cmd["world"];
-        if (!w.is_array() || w.size() < 2 || !w[0].is_number() || !w[1].is_number()) Fail("world must be [x, y]");
+        if (!w.is_array() || w.size() < 2 || !w[0].is_number() || !w[1].is_number())
+            Fail("world must be [x, y]");
         Camera* cam = Camera::main();
         if (!cam) Fail("no camera");
         return cam->WorldToScreenPoint({w[0].get<float>(), w[1].get<float>(), 0});
@@ -60,8 +64,12 @@ AutomationDriver::AutomationDriver() {
 void AutomationDriver::RegisterCommand(const std::string& name, Handler handler) {
     Commands()[name] = std::move(handler);
 }
-void AutomationDriver::RegisterInspector(Inspector inspector) { Inspectors().push_back(std::move(inspector)); }
-void AutomationDriver::SetWidgetLocator(WidgetLocator locator) { Locator() = std::move(locator); }
+void AutomationDriver::RegisterInspector(Inspector inspector) {
+    Inspectors().push_back(std::move(inspector));
+}
+void AutomationDriver::SetWidgetLocator(WidgetLocator locator) {
+    Locator() = std::move(locator);
+}
 
 std::string AutomationDriver::HandleLine(const std::string& line) {
     Json answer;
@@ -104,14 +112,17 @@ Json AutomationDriver::Dispatch(const Json& cmd) {
     }
     if (name.rfind("store.", 0) == 0) return Store(name.substr(6), cmd);
     if (name == "clock.set") {
-        if (!cmd.contains("utc") || !cmd["utc"].is_number_integer()) Fail("clock.set needs integer utc seconds");
+        if (!cmd.contains("utc") || !cmd["utc"].is_number_integer())
+            Fail("clock.set needs integer utc seconds");
         int64_t offset = cmd.value("offset", 0);
         Clock::Set(cmd["utc"].get<int64_t>(), offset);
-        if (cmd.contains("pattern") && cmd["pattern"].is_string()) Clock::SetShortDatePattern(cmd["pattern"]);
+        if (cmd.contains("pattern") && cmd["pattern"].is_string())
+            Clock::SetShortDatePattern(cmd["pattern"]);
         return {{"today", Clock::TodayShortDate()}};
     }
     if (name == "seed") {
-        if (!cmd.contains("value") || !cmd["value"].is_number_unsigned()) Fail("seed needs a non-negative integer value");
+        if (!cmd.contains("value") || !cmd["value"].is_number_unsigned())
+            Fail("seed needs a non-negative integer value");
         Random::Seed(cmd["value"].get<uint64_t>());
         return {};
     }
@@ -134,13 +145,15 @@ Json AutomationDriver::Dispatch(const Json& cmd) {
 Json AutomationDriver::Step(const Json& cmd) {
     int frames = 1;
     if (cmd.contains("frames")) {
-        if (!cmd["frames"].is_number_integer() || cmd["frames"].get<int>() < 0 || cmd["frames"].get<int>() > 1000000)
+        if (!cmd["frames"].is_number_integer() || cmd["frames"].get<int>() < 0 ||
+            cmd["frames"].get<int>() > 1000000)
             Fail("frames must be an integer 0..1000000");
         frames = cmd["frames"].get<int>();
     }
     float dt = defaultDt;
     if (cmd.contains("dt")) {
-        if (!cmd["dt"].is_number() || cmd["dt"].get<float>() < 0 || cmd["dt"].get<float>() > 1) Fail("dt must be 0..1 seconds");
+        if (!cmd["dt"].is_number() || cmd["dt"].get<float>() < 0 || cmd["dt"].get<float>() > 1)
+            Fail("dt must be 0..1 seconds");
         dt = cmd["dt"].get<float>();
     }
     Frames(frames, dt);
@@ -150,10 +163,14 @@ Json AutomationDriver::Step(const Json& cmd) {
 Json AutomationDriver::Pointer(const Json& cmd) {
     const std::string& action = RequireString(cmd, "action");
     Vec2 p = PointOf(cmd);
-    if (action == "down") Input::PointerDown(p);
-    else if (action == "move") Input::PointerMove(p);
-    else if (action == "up") Input::PointerUp(p);
-    else Fail("action is down, move or up");
+    if (action == "down")
+        Input::PointerDown(p);
+    else if (action == "move")
+        Input::PointerMove(p);
+    else if (action == "up")
+        Input::PointerUp(p);
+    else
+        Fail("action is down, move or up");
     Frames(1, defaultDt);
     return {{"x", p.x}, {"y", p.y}};
 }
@@ -170,7 +187,9 @@ Json AutomationDriver::Click(const Json& cmd) {
     bool inside = false;
     for (Transform* t = hit ? &hit->transform : nullptr; t; t = t->parent())
         if (t->gameObject == go) inside = true;
-    if (!inside) Fail(path + " is covered by " + (hit ? hit->transform.Path() : std::string("nothing that takes touches")));
+    if (!inside)
+        Fail(path + " is covered by " +
+             (hit ? hit->transform.Path() : std::string("nothing that takes touches")));
     Input::PointerDown({x, y});
     Input::PointerUp({x, y});
     Frames(2, defaultDt);
@@ -184,9 +203,12 @@ Json AutomationDriver::Find(const Json& cmd) {
     Vec3 p = go->transform.position();
     Json children = Json::array();
     for (Transform* c : go->transform.children()) children.push_back(c->gameObject->name);
-    Json out = {{"found", true},      {"name", go->name},
-                {"active", go->activeInHierarchy()}, {"activeSelf", go->activeSelf()},
-                {"position", {p.x, p.y, p.z}}, {"children", children}};
+    Json out = {{"found", true},
+                {"name", go->name},
+                {"active", go->activeInHierarchy()},
+                {"activeSelf", go->activeSelf()},
+                {"position", {p.x, p.y, p.z}},
+                {"children", children}};
     for (auto& inspect : Inspectors()) inspect(go, out);
     return out;
 }
@@ -209,11 +231,13 @@ Json AutomationDriver::Store(const std::string& op, const Json& cmd) {
         if (!cmd.contains("value")) Fail("store.set needs a value");
         const Json& v = cmd["value"];
         if (v.is_number_integer()) {
-            if (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) Fail("value out of int range");
+            if (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
+                Fail("value out of int range");
             store.SetInt(key, v.get<int>());
-        }
-        else if (v.is_string()) store.SetString(key, v.get<std::string>());
-        else Fail("value must be an integer or a string");
+        } else if (v.is_string())
+            store.SetString(key, v.get<std::string>());
+        else
+            Fail("value must be an integer or a string");
         return {};
     }
     Fail("unknown store command " + op);

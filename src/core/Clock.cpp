@@ -28,7 +28,9 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 int64_t Clock::UtcSeconds() {
@@ -37,7 +39,9 @@ int64_t Clock::UtcSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t Clock::UtcOffsetSeconds() { return g_pinned ? g_offset : SystemOffset(); }
+int64_t Clock::UtcOffsetSeconds() {
+    return g_pinned ? g_offset : SystemOffset();
+}
 
 DateTime Clock::FromEpochSeconds(int64_t seconds) {
     int64_t days = FloorDiv(seconds, 86400);
@@ -70,7 +74,9 @@ DateTime Clock::LocalFromUtc(int64_t utcSeconds) {
     return FromEpochSeconds(utcSeconds + UtcOffsetSeconds());
 }
 
-DateTime Clock::LocalNow() { return LocalFromUtc(UtcSeconds()); }
+DateTime Clock::LocalNow() {
+    return LocalFromUtc(UtcSeconds());
+}
 
 DateTime Clock::AddDays(const DateTime& dt, int days) {
     return FromEpochSeconds(ToEpochSeconds(dt) + static_cast<int64_t>(days) * 86400);
@@ -80,14 +86,29 @@ std::string Clock::ShortDate(const DateTime& dt) {
     std::string out;
     const std::string& p = g_pattern;
     for (size_t i = 0; i < p.size();) {
-        auto starts = [&](const char* tok) { return p.compare(i, std::char_traits<char>::length(tok), tok) == 0; };
+        auto starts = [&](const char* tok) {
+            return p.compare(i, std::char_traits<char>::length(tok), tok) == 0;
+        };
         auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-        if (starts("yyyy")) { out += std::to_string(dt.year); i += 4; }
-        else if (starts("MM")) { out += two(dt.month); i += 2; }
-        else if (starts("M")) { out += std::to_string(dt.month); i += 1; }
-        else if (starts("dd")) { out += two(dt.day); i += 2; }
-        else if (starts("d")) { out += std::to_string(dt.day); i += 1; }
-        else { out += p[i]; i += 1; }
+        if (starts("yyyy")) {
+            out += std::to_string(dt.year);
+            i += 4;
+        } else if (starts("MM")) {
+            out += two(dt.month);
+            i += 2;
+        } else if (starts("M")) {
+            out += std::to_string(dt.month);
+            i += 1;
+        } else if (starts("dd")) {
+            out += two(dt.day);
+            i += 2;
+        } else if (starts("d")) {
+            out += std::to_string(dt.day);
+            i += 1;
+        } else {
+            out += p[i];
+            i += 1;
+        }
     }
     return out;
 }
@@ -105,12 +126,26 @@ std::optional<DateTime> Clock::ParseShortDate(const std::string& text) {
     };
     for (size_t i = 0; i < p.size();) {
         bool ok = true;
-        if (p.compare(i, 4, "yyyy") == 0) { ok = readNumber(4, 4, dt.year); i += 4; }
-        else if (p.compare(i, 2, "MM") == 0) { ok = readNumber(2, 2, dt.month); i += 2; }
-        else if (p[i] == 'M') { ok = readNumber(1, 2, dt.month); i += 1; }
-        else if (p.compare(i, 2, "dd") == 0) { ok = readNumber(2, 2, dt.day); i += 2; }
-        else if (p[i] == 'd') { ok = readNumber(1, 2, dt.day); i += 1; }
-        else { ok = t < text.size() && text[t] == p[i]; ++t; ++i; }
+        if (p.compare(i, 4, "yyyy") == 0) {
+            ok = readNumber(4, 4, dt.year);
+            i += 4;
+        } else if (p.compare(i, 2, "MM") == 0) {
+            ok = readNumber(2, 2, dt.month);
+            i += 2;
+        } else if (p[i] == 'M') {
+            ok = readNumber(1, 2, dt.month);
+            i += 1;
+        } else if (p.compare(i, 2, "dd") == 0) {
+            ok = readNumber(2, 2, dt.day);
+            i += 2;
+        } else if (p[i] == 'd') {
+            ok = readNumber(1, 2, dt.day);
+            i += 1;
+        } else {
+            ok = t < text.size() && text[t] == p[i];
+            ++t;
+            ++i;
+        }
         if (!ok) return std::nullopt;
     }
     if (t != text.size() || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31)
@@ -131,9 +166,17 @@ void Clock::Advance(int64_t seconds) {
     g_utc += seconds;
 }
 
-void Clock::UseSystem() { g_pinned = false; }
-bool Clock::IsPinned() { return g_pinned; }
-void Clock::SetShortDatePattern(const std::string& pattern) { g_pattern = pattern; }
-const std::string& Clock::ShortDatePattern() { return g_pattern; }
+void Clock::UseSystem() {
+    g_pinned = false;
+}
+bool Clock::IsPinned() {
+    return g_pinned;
+}
+void Clock::SetShortDatePattern(const std::string& pattern) {
+    g_pattern = pattern;
+}
+const std::string& Clock::ShortDatePattern() {
+    return g_pattern;
+}
 
 }  // namespace lp

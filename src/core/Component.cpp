@@ -13,8 +13,12 @@ void Component::InvokeRepeating(const std::string& name, float delay, float inte
     Engine::Ins().invokes().Add(this, name, delay, interval, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { Engine::Ins().invokes().Cancel(this, &name); }
-void Component::CancelInvoke() { Engine::Ins().invokes().Cancel(this, nullptr); }
+void Component::CancelInvoke(const std::string& name) {
+    Engine::Ins().invokes().Cancel(this, &name);
+}
+void Component::CancelInvoke() {
+    Engine::Ins().invokes().Cancel(this, nullptr);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return Engine::Ins().invokes().IsPending(this, name);
@@ -24,7 +28,11 @@ RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Ins().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Ins().routines().Stop(id); }
-void Component::StopAllRoutines() { Engine::Ins().routines().StopAll(this); }
+void Component::StopRoutine(RoutineId id) {
+    Engine::Ins().routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    Engine::Ins().routines().StopAll(this);
+}
 
 }  // namespace lp

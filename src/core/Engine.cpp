@@ -59,7 +59,9 @@ Engine& Engine::Ins() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject(name, nextObjectId_++));
@@ -120,13 +122,16 @@ void Engine::DestroyObject(GameObject* go) {
     pendingDestroy_.push_back(go);
 }
 
-void Engine::StopAllRoutines(Component* c) { routines_.StopAll(c); }
+void Engine::StopAllRoutines(Component* c) {
+    routines_.StopAll(c);
+}
 
 std::vector<Component*> Engine::LiveComponents() const {
     std::vector<Component*> list;
     list.reserve(components_.size());
     for (Component* c : components_)
-        if (c->started_ && c->enabled && !c->gameObject->isDestroyed() && c->gameObject->activeInHierarchy())
+        if (c->started_ && c->enabled && !c->gameObject->isDestroyed() &&
+            c->gameObject->activeInHierarchy())
             list.push_back(c);
     return list;
 }
@@ -238,13 +243,15 @@ void Engine::FlushDestroyed() {
     // Unlink from the hierarchy, then free.
     for (GameObject* go : gone) go->transform.DetachFromParent();
     for (GameObject* go : gone)
-        for (Transform* child : std::vector<Transform*>(go->transform.children_)) child->parent_ = nullptr;
+        for (Transform* child : std::vector<Transform*>(go->transform.children_))
+            child->parent_ = nullptr;
     std::unordered_set<const GameObject*> dead(gone.begin(), gone.end());
     auto isDeadComponent = [&](Component* c) { return dead.count(c->gameObject) > 0; };
     std::erase_if(components_, isDeadComponent);
     std::erase_if(pendingStart_, isDeadComponent);
     std::erase_if(pendingAwake_, isDeadComponent);
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return dead.count(o.get()) > 0; });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<GameObject>& o) { return dead.count(o.get()) > 0; });
 }
 
 void Engine::DestroySceneObjects() {

@@ -2,10 +2,18 @@
 
 namespace lp {
 
-void Input::PointerMove(Vec2 p) { queue_.push_back({0, p}); }
-void Input::PointerDown(Vec2 p) { queue_.push_back({1, p}); }
-void Input::PointerUp(Vec2 p) { queue_.push_back({2, p}); }
-void Input::BackKey() { queue_.push_back({3, {}}); }
+void Input::PointerMove(Vec2 p) {
+    queue_.push_back({0, p});
+}
+void Input::PointerDown(Vec2 p) {
+    queue_.push_back({1, p});
+}
+void Input::PointerUp(Vec2 p) {
+    queue_.push_back({2, p});
+}
+void Input::BackKey() {
+    queue_.push_back({3, {}});
+}
 
 void Input::BeginFrame() {
     down_ = up_ = back_ = false;
@@ -17,7 +25,9 @@ void Input::BeginFrame() {
         const Event& e = queue_[i];
         if ((e.kind == 1 || e.kind == 2) && edge) break;
         switch (e.kind) {
-            case 0: position_ = e.pos; break;
+            case 0:
+                position_ = e.pos;
+                break;
             case 1:
                 position_ = e.pos;
                 if (!held_) down_ = true;
@@ -30,7 +40,9 @@ void Input::BeginFrame() {
                 held_ = false;
                 edge = true;
                 break;
-            case 3: back_ = true; break;
+            case 3:
+                back_ = true;
+                break;
         }
     }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(i));

@@ -8,7 +8,8 @@ namespace lp {
 
 void InvokeScheduler::Add(Component* owner, const std::string& name, float delay, float interval,
                           std::function<void()> fn) {
-    entries_.push_back({nextSeq_++, owner, name, now + std::max(0.0f, delay), interval, std::move(fn)});
+    entries_.push_back(
+        {nextSeq_++, owner, name, now + std::max(0.0f, delay), interval, std::move(fn)});
 }
 
 void InvokeScheduler::Cancel(const Component* owner, const std::string* name) {
@@ -35,7 +36,8 @@ void InvokeScheduler::Run(double t) {
     std::vector<uint64_t> dueSeqs;
     for (size_t i : due) dueSeqs.push_back(entries_[i].seq);
     for (uint64_t seq : dueSeqs) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.seq == seq; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.seq == seq; });
         if (it == entries_.end() || it->cancelled) continue;
         auto fn = it->fn;  // the entry may move while the call adds others
         if (it->interval < 0) {
@@ -47,8 +49,9 @@ void InvokeScheduler::Run(double t) {
         if (owner && owner->gameObject && owner->gameObject->isDestroyed()) continue;
         fn();
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.cancelled; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.cancelled; }),
+        entries_.end());
 }
 
 }  // namespace lp

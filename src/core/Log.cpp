@@ -13,9 +13,12 @@ std::vector<Log::Line>& CaptureBuffer() {
 }
 const char* LevelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "I";
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
     }
     return "?";
 }
@@ -29,16 +32,22 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    g_consoleLevel = level;
+}
 
 void Log::StartCapture() {
     CaptureBuffer().clear();
     g_capturing = true;
 }
 
-void Log::StopCapture() { g_capturing = false; }
+void Log::StopCapture() {
+    g_capturing = false;
+}
 
-const std::vector<Log::Line>& Log::Captured() { return CaptureBuffer(); }
+const std::vector<Log::Line>& Log::Captured() {
+    return CaptureBuffer();
+}
 
 bool Log::Contains(std::string_view fragment) {
     for (const auto& l : CaptureBuffer())

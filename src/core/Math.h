@@ -67,8 +67,12 @@ struct Rect {
     }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 /// Rotates v by `degrees` about the z axis (counter-clockwise positive).
 inline Vec3 RotateZ(Vec3 v, float degrees) {

@@ -9,7 +9,9 @@ std::unique_ptr<KeyValueStore>& InstalledStore() {
 }
 }  // namespace
 
-KeyValueStore& KeyValueStore::Ins() { return *InstalledStore(); }
+KeyValueStore& KeyValueStore::Ins() {
+    return *InstalledStore();
+}
 
 void KeyValueStore::Install(std::unique_ptr<KeyValueStore> store) {
     InstalledStore() = std::move(store);
@@ -22,11 +24,15 @@ int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) {
     return std::get<int>(it->second);
 }
 
-void MemoryKeyValueStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+void MemoryKeyValueStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
 
-std::string MemoryKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::string MemoryKeyValueStore::GetString(const std::string& key,
+                                           const std::string& defaultValue) {
     auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return defaultValue;
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+        return defaultValue;
     return std::get<std::string>(it->second);
 }
 
@@ -34,8 +40,14 @@ void MemoryKeyValueStore::SetString(const std::string& key, const std::string& v
     values_[key] = value;
 }
 
-bool MemoryKeyValueStore::HasKey(const std::string& key) { return values_.count(key) > 0; }
-void MemoryKeyValueStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void MemoryKeyValueStore::DeleteAll() { values_.clear(); }
+bool MemoryKeyValueStore::HasKey(const std::string& key) {
+    return values_.count(key) > 0;
+}
+void MemoryKeyValueStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
+void MemoryKeyValueStore::DeleteAll() {
+    values_.clear();
+}
 
 }  // namespace lp

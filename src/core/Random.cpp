@@ -21,7 +21,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
@@ -32,6 +34,8 @@ void Random::Seed(uint64_t seed) {
     g_state = seed;
 }
 
-uint64_t Random::CurrentSeed() { return g_seed; }
+uint64_t Random::CurrentSeed() {
+    return g_seed;
+}
 
 }  // namespace lp

@@ -8,7 +8,9 @@ RectTransform::~RectTransform() {
     if (transform && transform->rect_ == this) transform->rect_ = nullptr;
 }
 
-void RectTransform::OnAttach() { transform->rect_ = this; }
+void RectTransform::OnAttach() {
+    transform->rect_ = this;
+}
 
 Vec2 RectTransform::parentSize() const {
     Transform* p = transform->parent();
@@ -24,7 +26,8 @@ Vec2 RectTransform::parentPivot() const {
 
 Vec2 RectTransform::size() const {
     Vec2 ps = parentSize();
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 namespace {

@@ -53,8 +53,12 @@ bool SafeResourcePath(const std::string& path) {
 }
 }  // namespace
 
-void Resources::SetRoot(const std::string& folder) { S().root = folder; }
-const std::string& Resources::root() { return S().root; }
+void Resources::SetRoot(const std::string& folder) {
+    S().root = folder;
+}
+const std::string& Resources::root() {
+    return S().root;
+}
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     if (!SafeResourcePath(path)) return std::nullopt;
@@ -72,7 +76,9 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
     S().templates[path] = std::move(builder);
 }
 
-bool Resources::HasTemplate(const std::string& path) { return S().templates.count(path) > 0; }
+bool Resources::HasTemplate(const std::string& path) {
+    return S().templates.count(path) > 0;
+}
 
 GameObject* Resources::Instantiate(const std::string& path) {
     auto it = S().templates.find(path);
@@ -87,15 +93,31 @@ GameObject* Resources::Instantiate(const std::string& path) {
     return go;
 }
 
-void Resources::RegisterTexture(const std::string& p, std::function<TexturePtr()> m) { S().textures.makers[p] = std::move(m); }
-void Resources::RegisterSprite(const std::string& p, std::function<SpritePtr()> m) { S().sprites.makers[p] = std::move(m); }
-void Resources::RegisterMaterial(const std::string& p, std::function<MaterialPtr()> m) { S().materials.makers[p] = std::move(m); }
-void Resources::RegisterAudio(const std::string& p, std::function<AudioClipPtr()> m) { S().audio.makers[p] = std::move(m); }
+void Resources::RegisterTexture(const std::string& p, std::function<TexturePtr()> m) {
+    S().textures.makers[p] = std::move(m);
+}
+void Resources::RegisterSprite(const std::string& p, std::function<SpritePtr()> m) {
+    S().sprites.makers[p] = std::move(m);
+}
+void Resources::RegisterMaterial(const std::string& p, std::function<MaterialPtr()> m) {
+    S().materials.makers[p] = std::move(m);
+}
+void Resources::RegisterAudio(const std::string& p, std::function<AudioClipPtr()> m) {
+    S().audio.makers[p] = std::move(m);
+}
 
-TexturePtr Resources::LoadTexture(const std::string& p) { return S().textures.Load(p, "texture"); }
-SpritePtr Resources::LoadSprite(const std::string& p) { return S().sprites.Load(p, "sprite"); }
-MaterialPtr Resources::LoadMaterial(const std::string& p) { return S().materials.Load(p, "material"); }
-AudioClipPtr Resources::LoadAudio(const std::string& p) { return S().audio.Load(p, "audio"); }
+TexturePtr Resources::LoadTexture(const std::string& p) {
+    return S().textures.Load(p, "texture");
+}
+SpritePtr Resources::LoadSprite(const std::string& p) {
+    return S().sprites.Load(p, "sprite");
+}
+MaterialPtr Resources::LoadMaterial(const std::string& p) {
+    return S().materials.Load(p, "material");
+}
+AudioClipPtr Resources::LoadAudio(const std::string& p) {
+    return S().audio.Load(p, "audio");
+}
 
 void Resources::UnloadUnusedAssets() {
     S().textures.Unload();

@@ -72,12 +72,20 @@ struct RoutineWaitAwaiter {
 };
 
 /// Resume after `s` seconds of game time (checked once per frame, after the frame's updates).
-inline RoutineWaitAwaiter WaitSeconds(float s) { return {RoutineWait::Seconds, s}; }
+inline RoutineWaitAwaiter WaitSeconds(float s) {
+    return {RoutineWait::Seconds, s};
+}
 /// Resume in the next frame, after the updates.
-inline RoutineWaitAwaiter NextFrame() { return {RoutineWait::Frame}; }
+inline RoutineWaitAwaiter NextFrame() {
+    return {RoutineWait::Frame};
+}
 /// Resume after the next physics step.
-inline RoutineWaitAwaiter NextFixedStep() { return {RoutineWait::FixedStep}; }
+inline RoutineWaitAwaiter NextFixedStep() {
+    return {RoutineWait::FixedStep};
+}
 /// Resume at the end of this frame, after rendering.
-inline RoutineWaitAwaiter EndOfFrame() { return {RoutineWait::EndOfFrame}; }
+inline RoutineWaitAwaiter EndOfFrame() {
+    return {RoutineWait::EndOfFrame};
+}
 
 }  // namespace lp

@@ -19,7 +19,9 @@ void RoutineWaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     h.promise().resumeAt = Engine::Ins().routines().now + seconds;
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     auto entries = std::move(entries_);
@@ -115,8 +117,8 @@ void RoutineScheduler::Resume(RoutineWait phase, double t) {
         if (!entries_[i].handle) continue;
         Routine::Handle h = entries_[i].handle;
         auto& p = Innermost(h).promise();
-        bool due = p.wait == phase ||
-                   (phase == RoutineWait::Frame && p.wait == RoutineWait::Seconds && t >= p.resumeAt);
+        bool due = p.wait == phase || (phase == RoutineWait::Frame &&
+                                       p.wait == RoutineWait::Seconds && t >= p.resumeAt);
         if (!due) continue;
         if (StepGuarded(h)) {
             // entries_ may have grown; find by handle again
@@ -128,8 +130,9 @@ void RoutineScheduler::Resume(RoutineWait phase, double t) {
             DestroyChain(h);
         }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.handle; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.handle; }),
+        entries_.end());
 }
 
 }  // namespace lp

@@ -18,7 +18,9 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     Registry()[name] = std::move(builder);
 }
 
-bool SceneManager::Has(const std::string& name) { return Registry().count(name) > 0; }
+bool SceneManager::Has(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
@@ -56,7 +58,8 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::EndOfFrame() {
     if (async_) {
         auto load = async_;
-        if (load->progress < 0.9f) load->progress = std::min(0.9f, load->progress + asyncStepPerFrame);
+        if (load->progress < 0.9f)
+            load->progress = std::min(0.9f, load->progress + asyncStepPerFrame);
         if (load->progress >= 0.9f && load->allowSceneActivation) {
             async_.reset();
             LoadSceneNow(load->sceneName);

@@ -8,8 +8,8 @@ namespace lp {
 
 struct Sprite {
     TexturePtr texture;
-    Rect rect;              ///< pixels in the texture (x, y from its top-left)
-    Vec2 pivot{0.5f, 0.5f}; ///< 0..1 of the rect
+    Rect rect;               ///< pixels in the texture (x, y from its top-left)
+    Vec2 pivot{0.5f, 0.5f};  ///< 0..1 of the rect
     float pixelsPerUnit = 100.0f;
     /// Nine-slice borders in pixels (left, bottom, right, top); all zero for a plain sprite.
     float borderL = 0, borderB = 0, borderR = 0, borderT = 0;

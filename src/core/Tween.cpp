@@ -14,20 +14,27 @@ float Evaluate(Ease ease, float t) {
     t = Clamp01(t);
     constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
     switch (ease) {
-        case Ease::Linear: return t;
+        case Ease::Linear:
+            return t;
         case Ease::InFlash:
-        case Ease::InQuad: return t * t;
+        case Ease::InQuad:
+            return t * t;
         case Ease::OutFlash:
-        case Ease::OutQuad: return t * (2 - t);
+        case Ease::OutQuad:
+            return t * (2 - t);
         case Ease::InOutFlash:
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
         case Ease::OutBack: {
             float u = t - 1;
             return 1 + c3 * u * u * u + c1 * u * u;
         }
-        case Ease::InOutSine: return 0.5f * (1 - std::cos(kPi * t));
+        case Ease::InOutSine:
+            return 0.5f * (1 - std::cos(kPi * t));
     }
     return t;
 }
@@ -43,7 +50,8 @@ void Tween::Kill(bool complete) {
 
 void Tween::Finish() {
     dead_ = true;
-    apply_(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1 ? Evaluate(ease_, 0) : Evaluate(ease_, 1));
+    apply_(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1 ? Evaluate(ease_, 0)
+                                                              : Evaluate(ease_, 1));
     if (onComplete_) {
         auto fn = std::move(onComplete_);
         fn();
@@ -110,7 +118,8 @@ int TweenManager::Kill(const GameObject* target, bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->dead_; }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->dead_; }));
 }
 
 Vec3 CatmullRom(const std::vector<Vec3>& pts, float t) {
@@ -136,7 +145,8 @@ Tween& To(GameObject* target, float duration, Tween::Apply apply) {
 
 Tween& Move(Transform* t, Vec3 world, float duration) {
     Vec3 from = t->position();
-    return To(t->gameObject, duration, [t, from, world](float e) { t->SetPosition(Vec3::Lerp(from, world, e)); });
+    return To(t->gameObject, duration,
+              [t, from, world](float e) { t->SetPosition(Vec3::Lerp(from, world, e)); });
 }
 
 Tween& MoveX(Transform* t, float x, float duration) {
@@ -159,22 +169,26 @@ Tween& MoveY(Transform* t, float y, float duration) {
 
 Tween& LocalMove(Transform* t, Vec3 local, float duration) {
     Vec3 from = t->localPosition;
-    return To(t->gameObject, duration, [t, from, local](float e) { t->localPosition = Vec3::Lerp(from, local, e); });
+    return To(t->gameObject, duration,
+              [t, from, local](float e) { t->localPosition = Vec3::Lerp(from, local, e); });
 }
 
 Tween& LocalMoveX(Transform* t, float x, float duration) {
     float from = t->localPosition.x;
-    return To(t->gameObject, duration, [t, from, x](float e) { t->localPosition.x = Lerp(from, x, e); });
+    return To(t->gameObject, duration,
+              [t, from, x](float e) { t->localPosition.x = Lerp(from, x, e); });
 }
 
 Tween& LocalMoveY(Transform* t, float y, float duration) {
     float from = t->localPosition.y;
-    return To(t->gameObject, duration, [t, from, y](float e) { t->localPosition.y = Lerp(from, y, e); });
+    return To(t->gameObject, duration,
+              [t, from, y](float e) { t->localPosition.y = Lerp(from, y, e); });
 }
 
 Tween& LocalRotateBy(Transform* t, Vec3 delta, float duration) {
     auto base = std::make_shared<Vec3>(t->localEulerAngles);
-    return To(t->gameObject, duration, [t, base, delta](float e) { t->localEulerAngles = *base + delta * e; })
+    return To(t->gameObject, duration,
+              [t, base, delta](float e) { t->localEulerAngles = *base + delta * e; })
         .OnLoopIncrement([base, delta] { *base = *base + delta; });
 }
 
@@ -185,12 +199,14 @@ Tween& LocalRotate(Transform* t, Vec3 euler, float duration) {
 Tween& Scale(Transform* t, float uniform, float duration) {
     Vec3 from = t->localScale;
     Vec3 to{uniform, uniform, uniform};
-    return To(t->gameObject, duration, [t, from, to](float e) { t->localScale = Vec3::Lerp(from, to, e); });
+    return To(t->gameObject, duration,
+              [t, from, to](float e) { t->localScale = Vec3::Lerp(from, to, e); });
 }
 
 Tween& Path(Transform* t, std::vector<Vec3> points, float duration) {
     points.insert(points.begin(), t->position());
-    return To(t->gameObject, duration, [t, pts = std::move(points)](float e) { t->SetPosition(CatmullRom(pts, e)); })
+    return To(t->gameObject, duration,
+              [t, pts = std::move(points)](float e) { t->SetPosition(CatmullRom(pts, e)); })
         .SetEase(Ease::Linear);
 }
 
@@ -199,19 +215,23 @@ Tween& AnchorPos(Transform* t, Vec2 anchored, float duration) {
     Vec2 from = r ? r->anchoredPosition() : Vec2{t->localPosition.x, t->localPosition.y};
     return To(t->gameObject, duration, [t, from, anchored](float e) {
         Vec2 p = from + (anchored - from) * e;
-        if (RectTransform* rr = t->rect()) rr->SetAnchoredPosition(p);
-        else t->localPosition = {p.x, p.y, t->localPosition.z};
+        if (RectTransform* rr = t->rect())
+            rr->SetAnchoredPosition(p);
+        else
+            t->localPosition = {p.x, p.y, t->localPosition.z};
     });
 }
 
 Tween& Fade(Graphic* g, float alpha, float duration) {
     float from = g->color.a;
-    return To(g->gameObject, duration, [g, from, alpha](float e) { g->color.a = Lerp(from, alpha, e); });
+    return To(g->gameObject, duration,
+              [g, from, alpha](float e) { g->color.a = Lerp(from, alpha, e); });
 }
 
 Tween& Fade(Renderer* r, float alpha, float duration) {
     float from = r->color.a;
-    return To(r->gameObject, duration, [r, from, alpha](float e) { r->color.a = Lerp(from, alpha, e); });
+    return To(r->gameObject, duration,
+              [r, from, alpha](float e) { r->color.a = Lerp(from, alpha, e); });
 }
 
 }  // namespace Tweens

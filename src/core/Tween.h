@@ -14,8 +14,19 @@ class Graphic;
 class Renderer;
 class Transform;
 
-enum class Ease { Linear, InFlash, OutFlash, InOutFlash, InQuad, OutQuad, InOutQuad, OutCubic,
-                  InBack, OutBack, InOutSine };
+enum class Ease {
+    Linear,
+    InFlash,
+    OutFlash,
+    InOutFlash,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    InBack,
+    OutBack,
+    InOutSine
+};
 enum class LoopType { Restart, Yoyo, Incremental };
 
 /// Eased 0..1 for t in 0..1.
@@ -26,13 +37,29 @@ public:
     using Apply = std::function<void(float eased)>;
     Tween(GameObject* target, float duration, Apply apply);
 
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
-    Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+    Tween& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
     /// loops = -1 repeats for ever.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops;
+        loopType_ = type;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     /// For incremental loops: called at the end of each loop so the apply can move its base.
-    Tween& OnLoopIncrement(std::function<void()> fn) { onLoopIncrement_ = std::move(fn); return *this; }
+    Tween& OnLoopIncrement(std::function<void()> fn) {
+        onLoopIncrement_ = std::move(fn);
+        return *this;
+    }
     /// Stops it; with complete = true it jumps to the end and calls the completion first.
     void Kill(bool complete = false);
 

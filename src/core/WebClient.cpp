@@ -11,8 +11,12 @@ std::unique_ptr<WebClient>& InstalledClient() {
 }
 }  // namespace
 
-WebClient& WebClient::Ins() { return *InstalledClient(); }
-void WebClient::Install(std::unique_ptr<WebClient> client) { InstalledClient() = std::move(client); }
+WebClient& WebClient::Ins() {
+    return *InstalledClient();
+}
+void WebClient::Install(std::unique_ptr<WebClient> client) {
+    InstalledClient() = std::move(client);
+}
 
 void OfflineWebClient::Get(const std::string& url, Completion done) {
     pending_.push_back(std::move(done));

@@ -51,7 +51,8 @@ SpritePtr BridgeMarker() {
     return Sprite::FromTexture(tex, 100);
 }
 
-GameObject* PlaceSprite(const std::string& name, SpritePtr sprite, Vec3 at, int order, float scale = 1) {
+GameObject* PlaceSprite(const std::string& name, SpritePtr sprite, Vec3 at, int order,
+                        float scale = 1) {
     GameObject* go = GameObject::Create(name);
     auto* r = go->AddComponent<SpriteRenderer>();
     r->sprite = std::move(sprite);
@@ -72,7 +73,8 @@ void DrawTrack(const std::vector<Vec3>& points, int index) {
     const int step = 43;
     for (size_t i = step; i + 1 < points.size(); i += step) {
         float t = static_cast<float>(i) / points.size();
-        PlaceSprite("Step", Marker(kTrackColours[index % 2], true), points[i], 11, 0.12f + 0.18f * t);
+        PlaceSprite("Step", Marker(kTrackColours[index % 2], true), points[i], 11,
+                    0.12f + 0.18f * t);
     }
     PlaceSprite("StartHole", Marker(Color::Rgb(80, 255, 120), false), points.front(), 12, 0.9f);
     PlaceSprite("EndHole", Marker(Color::Rgb(255, 60, 60), false), points.back(), 12, 0.9f);
@@ -94,37 +96,42 @@ void BuildPreview() {
     for (size_t i = 0; i < tracks.size(); ++i) DrawTrack(tracks[i], static_cast<int>(i));
 
     if (auto shoot = CommandMethod::GetShootPosByLevel())
-        PlaceSprite("Cannon", Marker(Color::Rgb(255, 230, 80), false), {(*shoot)[0] / 100.0f, (*shoot)[1] / 100.0f, 0},
-                    13, 1.6f);
+        PlaceSprite("Cannon", Marker(Color::Rgb(255, 230, 80), false),
+                    {(*shoot)[0] / 100.0f, (*shoot)[1] / 100.0f, 0}, 13, 1.6f);
     for (int t = 0; t < static_cast<int>(tracks.size()); ++t)
         if (auto hg = CommandMethod::GetHourGlassPosByLevel(t))
             PlaceSprite("Hourglass_" + std::to_string(t), Marker(Color::Rgb(255, 255, 255), true),
                         {(*hg)[0] / 100.0f, (*hg)[1] / 100.0f, 0}, 13, 0.5f);
     int ridges = GameData::Ins()->LevelDataIns.GetLevelRidgeData();
     for (int r = 0; r < ridges; ++r) {
-        auto data = CommandMethod::GetRidgeData("Level_" + std::to_string(level) + "_" + std::to_string(r));
+        auto data =
+            CommandMethod::GetRidgeData("Level_" + std::to_string(level) + "_" + std::to_string(r));
         if (!data) continue;
-        GameObject* go = PlaceSprite("Ridge_" + std::to_string(r), BridgeMarker(),
-                                     {std::strtof((*data)[1].c_str(), nullptr), std::strtof((*data)[2].c_str(), nullptr), 0},
-                                     14);
+        GameObject* go = PlaceSprite(
+            "Ridge_" + std::to_string(r), BridgeMarker(),
+            {std::strtof((*data)[1].c_str(), nullptr), std::strtof((*data)[2].c_str(), nullptr), 0},
+            14);
         go->transform.localEulerAngles.z = std::strtof((*data)[4].c_str(), nullptr);
     }
 
     Canvas* canvas = ui::CreateCanvas("PreviewCanvas");
-    std::string caption = "第 " + std::to_string(level) + " 关 · " + kMapNames[(level - 1) / 15] + " · " +
-                          std::to_string(tracks.size()) + " 条轨道 · " + std::to_string(ridges) + " 座桥";
-    ui::CreateText(&canvas->gameObject->transform, "Caption", UiAnchors::Top(), {0, -40}, {700, 60}, caption, 30,
-                   Color::White(), TextAlign::MiddleCenter)
+    std::string caption = "第 " + std::to_string(level) + " 关 · " + kMapNames[(level - 1) / 15] +
+                          " · " + std::to_string(tracks.size()) + " 条轨道 · " +
+                          std::to_string(ridges) + " 座桥";
+    ui::CreateText(&canvas->gameObject->transform, "Caption", UiAnchors::Top(), {0, -40}, {700, 60},
+                   caption, 30, Color::White(), TextAlign::MiddleCenter)
         ->outlineWidth = 2;
-    ui::CreateText(&canvas->gameObject->transform, "Legend", UiAnchors::Bottom(), {0, 30}, {700, 44},
-                   "绿圈 起点 · 红圈 终点 · 黄圈 炮台 · 白点 沙漏 · 粉条 桥", 22, Color::Rgb(230, 230, 230),
-                   TextAlign::MiddleCenter)
+    ui::CreateText(&canvas->gameObject->transform, "Legend", UiAnchors::Bottom(), {0, 30},
+                   {700, 44}, "绿圈 起点 · 红圈 终点 · 黄圈 炮台 · 白点 沙漏 · 粉条 桥", 22,
+                   Color::Rgb(230, 230, 230), TextAlign::MiddleCenter)
         ->outlineWidth = 2;
 }
 
 }  // namespace
 
-void RegisterLevelPreview() { SceneManager::Register(kLevelPreviewScene, BuildPreview); }
+void RegisterLevelPreview() {
+    SceneManager::Register(kLevelPreviewScene, BuildPreview);
+}
 
 bool PreviewLevel(int level) {
     if (level < 1 || level > kLevels) {

@@ -32,7 +32,8 @@ protected:
         std::string out = (dir.path() / "out.txt").string();
         std::ofstream(in) << input;
         std::string cmd = std::string("SDL_AUDIODRIVER=dummy ") + LONGPO_BINARY + " --data-dir " +
-                          (dir.path() / "data").string() + " " + args + " < " + in + " > " + out + " 2>/dev/null";
+                          (dir.path() / "data").string() + " " + args + " < " + in + " > " + out +
+                          " 2>/dev/null";
         int status = std::system(cmd.c_str());
         std::ifstream f(out);
         std::stringstream ss;
@@ -50,8 +51,8 @@ protected:
 };
 
 TEST_F(CommandLineTest, BadFlagsAndValuesExitWithCodeTwo) {
-    for (const char* args : {"--bogus", "--size 12", "--size 540x", "--frames -3", "--seed x", "--level 76",
-                             "--mode story", "--data-dir", "--report r.json"}) {
+    for (const char* args : {"--bogus", "--size 12", "--size 540x", "--frames -3", "--seed x",
+                             "--level 76", "--mode story", "--data-dir", "--report r.json"}) {
         EXPECT_EQ(Run(args).code, 2) << args;
     }
     EXPECT_EQ(Run("--help").code, 0);
@@ -120,17 +121,19 @@ TEST_F(CommandLineTest, AutomationAnswersEveryLineAndSurvivesBadOnes) {
 }
 
 TEST_F(CommandLineTest, LevelsStartAndPreviewStraightFromTheCommandLine) {
-    for (const char* args : {"--preview-level 66", "--level 1 --frames 120", "--mode everyday --frames 60",
-                             "--mode endless --frames 60"}) {
+    for (const char* args : {"--preview-level 66", "--level 1 --frames 120",
+                             "--mode everyday --frames 60", "--mode endless --frames 60"}) {
         std::string png = (dir.path() / "shot.png").string();
         std::filesystem::remove(png);
         EXPECT_EQ(Run(std::string("--headless ") + args + " --screenshot " + png).code, 0) << args;
-        EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0u, 10000u) << args;
+        EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0u, 10000u)
+            << args;
     }
 }
 
 TEST_F(CommandLineTest, SavedDataSurvivesARestart) {
-    Run("--headless --automation", "{\"cmd\":\"store.set\",\"key\":\"Diamond\",\"value\":\"42\"}\n");
+    Run("--headless --automation",
+        "{\"cmd\":\"store.set\",\"key\":\"Diamond\",\"value\":\"42\"}\n");
     RunResult r = Run("--headless --automation", "{\"cmd\":\"store.get\",\"key\":\"Diamond\"}\n");
     auto a = Answers(r.out);
     ASSERT_EQ(a.size(), 1u);

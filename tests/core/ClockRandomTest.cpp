@@ -22,7 +22,9 @@ TEST_F(ClockTest, LocalDateFollowsTheZoneOffset) {
         int64_t offset;
         int day, hour, dayOfWeek;
         const char* shortDate;
-    } cases[] = {{0, 22, 23, 2, "2026/12/22"}, {8 * 3600, 23, 7, 3, "2026/12/23"}, {-5 * 3600, 22, 18, 2, "2026/12/22"}};
+    } cases[] = {{0, 22, 23, 2, "2026/12/22"},
+                 {8 * 3600, 23, 7, 3, "2026/12/23"},
+                 {-5 * 3600, 22, 18, 2, "2026/12/22"}};
     for (const auto& c : cases) {
         Clock::Set(utc, c.offset);
         DateTime now = Clock::LocalNow();

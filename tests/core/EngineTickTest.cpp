@@ -31,8 +31,8 @@ TEST(EngineTick, PhasesRunInTheDocumentedOrder) {
     std::vector<std::string> phases;
     engine.phaseProbe = [&](const char* p) { phases.push_back(p); };
     engine.Tick(0.02f);
-    std::vector<std::string> expected = {"input",  "start",   "fixed",  "start", "events",
-                                         "update", "routines", "invokes", "tweens", "web",
+    std::vector<std::string> expected = {"input",  "start",      "fixed",   "start",  "events",
+                                         "update", "routines",   "invokes", "tweens", "web",
                                          "render", "endofframe", "destroy", "scene"};
     EXPECT_EQ(phases, expected);
 }
@@ -44,7 +44,8 @@ TEST(EngineTick, FixedStepsPerFrameFollowTheAccumulatedTime) {
         int steps;
     };
     // 0.01 + 0.01 makes one step on the second frame; 0.05 makes two and keeps 0.01.
-    std::vector<Case> cases = {{0.01f, 0}, {0.01f, 1}, {0.05f, 2}, {0.01f, 1}, {0.0f, 0}, {0.1f, 5}};
+    std::vector<Case> cases = {{0.01f, 0}, {0.01f, 1}, {0.05f, 2},
+                               {0.01f, 1}, {0.0f, 0},  {0.1f, 5}};
     for (const auto& c : cases) {
         engine.Tick(c.dt);
         EXPECT_EQ(engine.lastFixedSteps(), c.steps) << "dt " << c.dt;

@@ -64,7 +64,8 @@ Routine Steps(std::vector<std::string>& log) {
 TEST_F(SchedulingTest, RoutineWaitsResumeInTheirPhases) {
     std::vector<std::string> phases;
     engine.phaseProbe = [&](const char* p) {
-        if (!log.empty() && (phases.empty() || phases.back() != log.back())) phases.push_back(log.back());
+        if (!log.empty() && (phases.empty() || phases.back() != log.back()))
+            phases.push_back(log.back());
         log.push_back(std::string("@") + p);
     };
     host->StartRoutine(Steps(log));
@@ -141,7 +142,9 @@ TEST(Ease, EndPointsAndOvershoot) {
 
 TEST_F(SchedulingTest, TweenValuesAtChosenTimesAndCompletion) {
     bool done = false;
-    Tweens::MoveX(&go->transform, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    Tweens::MoveX(&go->transform, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        done = true;
+    });
     Frames(5);  // 0.5 s
     EXPECT_NEAR(go->transform.position().x, 5.0f, 1e-4);
     EXPECT_FALSE(done);
@@ -152,7 +155,9 @@ TEST_F(SchedulingTest, TweenValuesAtChosenTimesAndCompletion) {
 }
 
 TEST_F(SchedulingTest, LoopingRotationAndKillWithTarget) {
-    Tweens::LocalRotateBy(&go->transform, {0, 0, 360}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    Tweens::LocalRotateBy(&go->transform, {0, 0, 360}, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
     Frames(25);  // 2.5 turns
     EXPECT_NEAR(go->transform.localEulerAngles.z, 900.0f, 1e-2);
     GameObject::Destroy(go);
@@ -164,7 +169,8 @@ TEST_F(SchedulingTest, ImageAlphaFadesWithTheEaseAndDiesWithTheWidget) {
     auto* image = go->AddComponent<Image>();
     Tweens::Fade(image, 0.0f, 1.0f).SetEase(Ease::InFlash);
     Frames(5);
-    EXPECT_NEAR(image->color.a, 1.0f - 0.25f, 1e-4) << "InFlash is a quarter of the way at half time";
+    EXPECT_NEAR(image->color.a, 1.0f - 0.25f, 1e-4)
+        << "InFlash is a quarter of the way at half time";
     GameObject::Destroy(go);
     Frames(1);
     EXPECT_EQ(engine.tweens().ActiveCount(), 0);
