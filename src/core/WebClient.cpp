@@ -18,7 +18,7 @@ void WebClient::Install(std::unique_ptr<WebClient> client) {
     InstalledClient() = std::move(client);
 }
 
-void OfflineWebClient::Get(const std::string& url, Completion done) {
+void OfflineWebClient::Get(const std::string& url, Completion done, long) {
     pending_.push_back(std::move(done));
 }
 

@@ -23,8 +23,10 @@ class WebClient {
 public:
     using Completion = std::function<void(const WebResponse&)>;
     virtual ~WebClient() = default;
-    /// Starts a GET; `done` runs inside a later Poll() on the caller's thread.
-    virtual void Get(const std::string& url, Completion done) = 0;
+    /// Starts a GET; `done` runs inside a later Poll() on the caller's thread. `timeoutMs` > 0
+    /// limits this request's whole transfer, connecting included (0: the client's own limits).
+    virtual void Get(const std::string& url, Completion done, long timeoutMs) = 0;
+    void Get(const std::string& url, Completion done) { Get(url, std::move(done), 0); }
     /// Advances transfers and delivers finished ones. Called once per frame by the engine.
     virtual void Poll() = 0;
     virtual int PendingCount() const = 0;
@@ -36,7 +38,8 @@ public:
 /// Answers every request with a network error: the default when no backend is installed.
 class OfflineWebClient : public WebClient {
 public:
-    void Get(const std::string& url, Completion done) override;
+    using WebClient::Get;
+    void Get(const std::string& url, Completion done, long timeoutMs) override;
     void Poll() override;
     int PendingCount() const override { return static_cast<int>(pending_.size()); }
 

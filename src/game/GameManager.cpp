@@ -14,6 +14,7 @@
 #include "core/Time.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
+#include "foundation/PlaqueInterval.h"
 #include "foundation/PlayerAssets.h"
 #include "foundation/PlayerKey.h"
 #include "foundation/PoolManager.h"
@@ -27,7 +28,6 @@ namespace lp {
 namespace {
 
 constexpr float kBackSpeed = 50.0f;
-constexpr int kPlaqueIntervalDefault = 15;
 constexpr const char* kEndLessTitle = "无尽模式：随着分数增长游戏难度增加";
 constexpr const char* kMeteorTemplate = "Prefabs/EffectPrefabs/Effect_Skill_lHuo";
 constexpr int kChainStep = 100;
@@ -37,15 +37,6 @@ std::string Num(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
-}
-
-/// Whole decimal number of the full text, or nothing.
-std::optional<int64_t> ParseWhole(const std::string& text) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
 }
 
 GameData& Data() {
@@ -355,30 +346,8 @@ void GameManager::PlayVibration() {
 }
 
 void GameManager::ShowPlaqueAd() {
-    KeyValueStore& store = KeyValueStore::Ins();
-    const std::string key = KeyName(PlayerKey::GamePlaqueTime);
-    const int64_t now = TimerTools::GetNowTime();
-    if (store.HasKey(key)) {
-        const std::optional<int64_t> stored = ParseWhole(store.GetString(key));
-        if (!stored) {
-            // A damaged time counts as none: the gate opens and the time is written afresh.
-            Log::Warning("GamePlaqueTime 不是时间: " + store.GetString(key));
-        } else {
-            const int elapsed = TimerTools::GetSecondInterval(now, *stored);
-            int interval = kPlaqueIntervalDefault;
-            auto it = Data().OnLineParam.find("GamePlaqueTime");
-            if (it != Data().OnLineParam.end()) {
-                if (auto parsed = ParseWhole(it->second))
-                    interval = static_cast<int>(*parsed);
-                else
-                    Log::Error("在线参数 GamePlaqueTime 解析失败: " + it->second);
-            }
-            Log::Info("游戏弹窗广告~ 时间间隔: " + std::to_string(interval) +
-                      " ..距离上次弹窗经过: " + std::to_string(elapsed));
-            if (elapsed < interval) return;
-        }
-    }
-    store.SetString(key, std::to_string(now));
+    // The interstitial itself is the host's; the game only keeps its frequency.
+    PlaqueInterval::Pass(PlayerKey::GamePlaqueTime, PlaqueInterval::kGameDefault);
 }
 
 // --- Scoring, combos, lives, difficulty ----------------------------------------------------

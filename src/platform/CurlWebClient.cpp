@@ -106,7 +106,8 @@ int CurlWebClient::PendingCount() const {
     return static_cast<int>(transfers_.size() + refused_.size());
 }
 
-bool CurlWebClient::Configure(const CurlLibrary& api, Transfer& t, const std::string& url) {
+bool CurlWebClient::Configure(const CurlLibrary& api, Transfer& t, const std::string& url,
+                              long timeoutMs) {
     CURL* e = t.easy;
     auto setopt = api.easy_setopt;
     bool ok = setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
@@ -119,8 +120,9 @@ bool CurlWebClient::Configure(const CurlLibrary& api, Transfer& t, const std::st
     setopt(e, CURLOPT_HTTPGET, 1L);
     setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     setopt(e, CURLOPT_MAXREDIRS, 5L);
-    setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
-    setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
+    const long totalMs = timeoutMs > 0 ? timeoutMs : totalTimeoutMs_;
+    setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(connectTimeoutMs_, totalMs));
+    setopt(e, CURLOPT_TIMEOUT_MS, totalMs);
     setopt(e, CURLOPT_NOSIGNAL, 1L);
     setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     setopt(e, CURLOPT_USERAGENT, "Longpo/" LONGPO_VERSION);
@@ -133,12 +135,12 @@ bool CurlWebClient::Configure(const CurlLibrary& api, Transfer& t, const std::st
     return ok;
 }
 
-void CurlWebClient::Get(const std::string& url, Completion done) {
+void CurlWebClient::Get(const std::string& url, Completion done, long timeoutMs) {
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
     const CurlLibrary* api = Start();
     if (api != nullptr && multi_ != nullptr) transfer->easy = api->easy_init();
-    if (transfer->easy == nullptr || !Configure(*api, *transfer, url) ||
+    if (transfer->easy == nullptr || !Configure(*api, *transfer, url, timeoutMs) ||
         api->multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
         Log::Warning("网络请求无法发出：" + url);
         refused_.emplace_back(std::move(transfer->done), FailedResponse("request not started"));

@@ -28,7 +28,8 @@ public:
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;
 
-    void Get(const std::string& url, Completion done) override;
+    using WebClient::Get;
+    void Get(const std::string& url, Completion done, long timeoutMs) override;
     void Poll() override;
     int PendingCount() const override;
 
@@ -44,7 +45,8 @@ private:
 
     /// The library with the request queue made, or null when it cannot be loaded.
     const CurlLibrary* Start();
-    bool Configure(const CurlLibrary& api, Transfer& transfer, const std::string& url);
+    bool Configure(const CurlLibrary& api, Transfer& transfer, const std::string& url,
+                   long timeoutMs);
     void CollectFinished(const CurlLibrary& api, std::vector<Finished>& finished);
     static void Deliver(std::vector<Finished>& finished);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);

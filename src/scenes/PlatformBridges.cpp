@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "core/GameObject.h"
-#include "foundation/GameData.h"
+#include "foundation/DontDestroy.h"
 #include "services/AdZoneAggregate_IOS.h"
 #include "services/Android_SDkManager.h"
 #include "services/AppleWatchSupport.h"
 #include "services/LocalNotification_IOS.h"
+#include "services/MacGetParam.h"
+#include "services/QNGoodReputationSDK_IOS.h"
+#include "services/ServiceSettings.h"
 #include "services/UmengGameUApp.h"
 #include "services/WXSDK.h"
 
@@ -27,18 +30,32 @@ std::vector<std::string> SplitList(const std::string& text) {
     }
     return items;
 }
+/// The share texts of the scene; text i goes with picture i of the settings' list.
+const std::vector<std::string> kShareTexts = {"呜呜呜我又输了，你要不要也来试试？",
+                                              "经典珑珀游戏，带你回味童年时光。"};
+
+/// The online parameters live for the process: made by the first scene with bridges, then
+/// kept across scene loads.
+void EnsureOnlineParams() {
+    if (MacGetParam::Instance()) return;
+    GameObject* go = GameObject::Create("MacGetParam");
+    go->AddComponent<DontDestroy>();
+    go->AddComponent<MacGetParam>();
+}
 }  // namespace
 
 void BuildPlatformBridges() {
-    GameData::Ins();  // the share strings are set when the data object starts
+    EnsureOnlineParams();
     GameObject* go = GameObject::Create(Android_SDkManager::kObjectName);
     go->AddComponent<Android_SDkManager>();
+    // The share draws from the scene's own lists, whatever the online parameters say.
     auto* wx = go->AddComponent<WXSDK>();
-    wx->list_shareTextList = SplitList(GameData::QNShareTextList);
-    wx->list_shareImgUrl = SplitList(GameData::QNShareUrlList);
-    wx->list_shareImgID = SplitList(GameData::QNShareImgID);
+    wx->list_shareTextList = kShareTexts;
+    wx->list_shareImgUrl = SplitList(ServiceSettings::Text("ShareImgUrlList"));
+    wx->list_shareImgID = SplitList(ServiceSettings::Text("ShareImgIdList"));
     go->AddComponent<UmengGameUApp>();
     go->AddComponent<AdZoneAggregate_IOS>();
+    go->AddComponent<QNGoodReputationSDK_IOS>();
     go->AddComponent<LocalNotification_IOS>();
     go->AddComponent<AppleWatchSupport>();
 }

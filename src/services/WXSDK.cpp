@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "services/CallbackSlot.h"
+#include "services/MacGetParam.h"
 #include "services/MiniGamePlatform.h"
 #include "services/ServiceSettings.h"
 
@@ -19,6 +20,8 @@ void WXSDK::Awake() {
 }
 
 void WXSDK::Start() {
+    // The parameters are fetched the first time a bridge starts in this process.
+    if (MacGetParam* params = MacGetParam::Instance()) params->Init();
     ad1 = MiniGamePlatform::Ins().CreateRewardedVideoAd(AdVideoId_1);
     ad1->OnClose([this](bool isEnded) {
         if (isEnded) RunCallbackSlot(OnVideoCompleteCallBack);

@@ -87,6 +87,7 @@ std::string LocalHttpsServer::Url(const std::string& name) const {
 }
 
 void LocalHttpsServer::Serve(const std::string& name, const std::string& rawResponse) const {
+    std::filesystem::create_directories((dir_ / ("www/" + name)).parent_path());
     dir_.WriteFile("www/" + name, rawResponse);
 }
 

@@ -22,7 +22,7 @@ public:
     bool Start(std::string& error);
     void Stop();
 
-    /// Serves `rawResponse` for GET /`name`.
+    /// Serves `rawResponse` for GET /`name` (`name` may hold folders: "a/b/c").
     void Serve(const std::string& name, const std::string& rawResponse) const;
     std::string Url(const std::string& name) const;
     /// The certificate that signs the server (self-signed): the CA file a client must trust.
