@@ -26,7 +26,9 @@ RoutineScheduler::~RoutineScheduler() {
 void RoutineScheduler::Clear() {
     auto entries = std::move(entries_);
     entries_.clear();
-    for (auto& e : entries) DestroyChain(e.handle);
+    // A routine stopped since the last walk has left its slot empty; its frame is gone.
+    for (auto& e : entries)
+        if (e.handle) DestroyChain(e.handle);
 }
 
 Routine::Handle RoutineScheduler::Innermost(Routine::Handle h) {

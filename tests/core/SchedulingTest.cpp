@@ -130,6 +130,27 @@ TEST_F(SchedulingTest, ARoutineMayStopItself) {
     EXPECT_EQ(engine.routines().RunningCount(), 0);
 }
 
+// A routine stopped in the frame the engine goes away (quitting from a scene whose panels
+// stop their routines when they close) leaves an empty slot until the next walk: the engine's
+// teardown must pass over it.
+TEST(RoutineStoppedBeforeQuitIsNotWalkedOnClear, StopOrStopAllThenTeardown) {
+    for (bool stopAll : {false, true}) {
+        SCOPED_TRACE(stopAll ? "StopAllRoutines" : "StopRoutine");
+        int count = 0;
+        {
+            Engine engine;
+            Host* host = GameObject::Create("host")->AddComponent<Host>();
+            RoutineId id = host->StartRoutine(Forever(count));
+            host->StartRoutine(Forever(count));
+            if (stopAll)
+                host->StopAllRoutines();
+            else
+                host->StopRoutine(id);
+        }  // the engine's destructor clears the scheduler with the stopped slots in it
+        EXPECT_EQ(count, 2);
+    }
+}
+
 TEST(Ease, EndPointsAndOvershoot) {
     for (Ease e : {Ease::Linear, Ease::InFlash, Ease::OutFlash, Ease::InOutFlash, Ease::OutBack,
                    Ease::InBack, Ease::OutQuad, Ease::OutCubic, Ease::InOutSine}) {
