@@ -58,7 +58,7 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& font
     : renderer_(renderer), fontPath_(fontPath) {}
 
 bool SdlTextRenderer::LoadFont() {
-    if (fontTried_) return font_ != nullptr;
+    if (fontTried_) return font_ != nullptr && !fontUnusable_;
     fontTried_ = true;
     if (TTF_Init() != 0) {
         Log::Error(std::string("字体库初始化失败: ") + TTF_GetError());
@@ -92,7 +92,10 @@ TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
     SDL_RWops* rw = SDL_RWFromConstMem(font_->data(), static_cast<int>(font_->size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!font) {
+        // A file the font library cannot read fails at every size: give it up for the run
+        // instead of trying again (and logging again) for each text.
         Log::Error(std::string("字体打开失败: ") + TTF_GetError());
+        fontUnusable_ = true;
         return nullptr;
     }
     TTF_SetFontOutline(font, outlinePx);

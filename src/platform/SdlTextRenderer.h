@@ -46,7 +46,7 @@ private:
         int width, height;
     };
     /// Starts the font library and maps the file on the first call; false (logged once)
-    /// when either fails.
+    /// when either fails or the library could not open the file.
     bool LoadFont();
     TTF_Font* Font(int px, int outlinePx);
     Block* Find(const std::string& key);
@@ -57,6 +57,7 @@ private:
     std::string fontPath_;
     bool fontTried_ = false;
     bool ttfStarted_ = false;
+    bool fontUnusable_ = false;  ///< the font library could not open the file
     std::unique_ptr<MappedFile> font_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  ///< by (size, outline)
     std::list<Block> lru_;                            ///< most recent first
