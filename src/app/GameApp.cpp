@@ -1,5 +1,9 @@
 #include "app/GameApp.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +12,7 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/AppServices.h"
 #include "core/AudioBackend.h"
@@ -25,6 +30,7 @@
 #include "platform/CurlWebClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopAppServices.h"
+#include "platform/QuitSignal.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/GameContent.h"
@@ -51,6 +57,30 @@ bool HasDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (x && *x) || (w && *w) || (driver && *driver);
+}
+
+/// The next line of the automation input. Waits in short polls so that a quit signal ends the
+/// wait even when it arrives just before it; false at the end of the input or on a signal.
+bool ReadCommandLine(std::string& line) {
+    static std::string pending;
+    for (;;) {
+        if (size_t nl = pending.find('\n'); nl != std::string::npos) {
+            line = pending.substr(0, nl);
+            pending.erase(0, nl + 1);
+            return true;
+        }
+        if (QuitSignal::Received()) return false;
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 50) <= 0) continue;
+        char chunk[4096];
+        ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            line = std::exchange(pending, {});
+            return !line.empty();
+        }
+        pending.append(chunk, static_cast<size_t>(got));
+    }
 }
 
 void PickResourceRoot() {
@@ -121,7 +151,7 @@ bool GameApp::Screenshot(const std::string& path) {
 }
 
 bool GameApp::Frame(float dt) {
-    if (!platform_->PollEvents()) return false;
+    if (QuitSignal::Received() || !platform_->PollEvents()) return false;
     if (platform_->WasKeyPressed(SDLK_F11)) platform_->ToggleFullscreen();
     engine_->Tick(dt);
     ++frames_;
@@ -156,7 +186,7 @@ int GameApp::RunHeadless() {
     long limit = options_.frames >= 0 ? options_.frames
                  : options_.autoplay  ? kAutoplayFrameLimit
                                       : 1;
-    while (frames_ < limit && !(options_.autoplay && AutoplayOver())) {
+    while (frames_ < limit && !(options_.autoplay && AutoplayOver()) && !QuitSignal::Received()) {
         engine_->Tick(kHeadlessDt);
         ++frames_;
         if (AppServices::Ins().quitRequested()) break;
@@ -168,7 +198,9 @@ int GameApp::RunAutomation() {
     driver_ = std::make_unique<AutomationDriver>();
     driver_->screenshot = [this](const std::string& p) { return Screenshot(p); };
     driver_->stepFrame = [this](float dt) {
-        if (options_.headless) {
+        if (QuitSignal::Received()) {
+            driver_->quitRequested = true;  // the command in hand stops at this frame
+        } else if (options_.headless) {
             engine_->Tick(dt);
             ++frames_;
         } else {
@@ -177,7 +209,7 @@ int GameApp::RunAutomation() {
     };
     if (options_.headless) {
         std::string line;
-        while (!driver_->quitRequested && std::getline(std::cin, line)) {
+        while (!driver_->quitRequested && ReadCommandLine(line)) {
             if (line.empty()) continue;
             std::cout << driver_->HandleLine(line) << std::endl;
         }
@@ -246,6 +278,7 @@ int GameApp::Run() {
                      "or inside a virtual display:  xvfb-run -s '-screen 0 720x1280x24' longpo\n");
         return 1;
     }
+    QuitSignal::Install();
     if (!InstallServices() || !OpenPlatform()) return 1;
     engine_ = std::make_unique<Engine>();
     if (options_.autoplay && options_.level == 0 && options_.mode.empty()) options_.level = 1;
@@ -270,6 +303,10 @@ int GameApp::Run() {
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.screenshot.c_str());
         return 1;
+    }
+    if (int signal = QuitSignal::Received()) {
+        Log::Info("收到退出信号 " + std::to_string(signal) + "，游戏已正常结束");
+        return QuitSignal::ExitCode();
     }
     return code;
 }

@@ -89,7 +89,7 @@ std::string AutomationDriver::HandleLine(const std::string& line) {
 }
 
 void AutomationDriver::Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) stepFrame(dt);
+    for (int i = 0; i < n && !quitRequested; ++i) stepFrame(dt);
 }
 
 Json AutomationDriver::Dispatch(const Json& cmd) {

@@ -9,6 +9,7 @@ namespace lp {
 
 SdlPlatform::SdlPlatform(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse is a mouse, fingers are fingers
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the app handles SIGINT and SIGTERM itself
     subsystems_ = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0u : SDL_INIT_VIDEO);
     if (SDL_InitSubSystem(subsystems_) != 0) {
         Log::Error(std::string("SDL 初始化失败: ") + SDL_GetError());
