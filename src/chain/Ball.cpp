@@ -97,6 +97,7 @@ void Ball::SetBallInit(BallColor color, BallType type, bool isShoot) {
     IsArriveEnd = false;
     gameManager = GameManager::Ins();
     IsCollision = true;
+    raisedZones = 0;
     // Bomb and eliminate shots carry their own look and never join a chain.
     if (isShoot && (type == BallType::bomb || type == BallType::eliminate)) return;
 

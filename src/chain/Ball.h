@@ -63,6 +63,8 @@ public:
     float specialBallAniTimeInv = 0;
     /// Blink state of ShowFlashEffect.
     bool IsDisplay = false;
+    /// Raised ridge zones holding this ball; it is drawn raised once however many overlap.
+    int raisedZones = 0;
     /// Neighbour towards the end hole (larger progress).
     Ball* Next = nullptr;
     /// Neighbour towards the start hole (smaller progress).

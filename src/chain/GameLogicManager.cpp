@@ -8,6 +8,7 @@
 #include "chain/BallFloat.h"
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
+#include "chain/LevelRidge.h"
 #include "chain/MapConfig.h"
 #include "core/AudioSource.h"
 #include "core/GameObject.h"
@@ -474,7 +475,8 @@ void GameLogicManager::BallInsert(Ball* ins, Ball* fb, int index) {
     ins->IsShootBall = false;
     ins->LogicManager = this;
     ins->transform->SetParent(factoryManager->transform, true);
-    ins->SetSortingOrder(fb->SortingOrder() + 1);
+    // The neighbour's order off the bridge: a ridge zone the ball lies in raises it itself.
+    ins->SetSortingOrder(LevelRidge::GroundOrder(fb->SortingOrder()) + 1);
     ins->ShootConvertBall();
 
     bool after = InsertDirection(ins->transform->position(), fb->progress);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "chain/Ball.h"
+#include "chain/GameLogicManager.h"
+#include "chain/MapConfig.h"
 #include "core/Collider.h"
 
 namespace lp {
@@ -26,13 +28,29 @@ bool LevelRidge::HeadsAlong(float heading, float ridgeAngle) {
     return d < 45.0f;
 }
 
+int LevelRidge::GroundOrder(int order) {
+    return order > kRaisedFrom ? order - kRaise : order;
+}
+
+float LevelRidge::HeadingOf(const Ball* ball) {
+    // A ball on its track heads where the track runs at its progress. Its body may point
+    // elsewhere for a while: an inserted ball turns from the shot's angle over several steps.
+    const GameLogicManager* track = ball->LogicManager;
+    if (ball->progress > 0 && track && track->mapConfig) {
+        const Transform* parent = ball->transform->parent();
+        return track->mapConfig->GetNextAngle(ball->progress) +
+               (parent ? parent->eulerAngles().z : 0.0f);
+    }
+    return ball->transform->eulerAngles().z;
+}
+
 bool LevelRidge::IsRaised() const {
     return gameObject->CompareTag(kRidgeUpTag);
 }
 
 bool LevelRidge::Accepts(const Ball* ball) const {
     if (laneFilter == LaneFilter::Any) return true;
-    const bool along = HeadsAlong(ball->transform->eulerAngles().z, transform->eulerAngles().z);
+    const bool along = HeadsAlong(HeadingOf(ball), transform->eulerAngles().z);
     return laneFilter == LaneFilter::AlongRidge ? along : !along;
 }
 
@@ -47,10 +65,14 @@ void LevelRidge::Forget(const Ball* ball) {
 }
 
 void LevelRidge::ApplyEnter(Ball* ball) const {
-    if (IsRaised())
-        ball->SetSortingOrder(ball->SortingOrder() + kRaise);
-    else
+    if (IsRaised()) {
+        // Zones of stacked bridges overlap: the first raises the ball, the others hold it up.
+        ++ball->raisedZones;
+        if (ball->SortingOrder() < kRaisedFrom)
+            ball->SetSortingOrder(ball->SortingOrder() + kRaise);
+    } else {
         ball->IsCollision = false;
+    }
 }
 
 void LevelRidge::ApplyStay(Ball* ball) const {
@@ -66,10 +88,14 @@ void LevelRidge::ApplyStay(Ball* ball) const {
 }
 
 void LevelRidge::ApplyExit(Ball* ball) const {
-    if (IsRaised())
-        ball->SetSortingOrder(ball->SortingOrder() - kRaise);
-    else
+    if (IsRaised()) {
+        // The last raised zone to let go brings the ball down.
+        if (ball->raisedZones > 0) --ball->raisedZones;
+        if (ball->raisedZones == 0 && ball->SortingOrder() > kRaisedFrom)
+            ball->SetSortingOrder(ball->SortingOrder() - kRaise);
+    } else {
         ball->IsCollision = true;
+    }
 }
 
 void LevelRidge::Join(Ball* ball) {

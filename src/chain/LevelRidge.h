@@ -32,6 +32,10 @@ public:
 
     /// The track ball behind a collider, or null for anything else (shots included).
     static Ball* TrackBallOf(Collider* other);
+    /// The order a ball would have off every bridge (a raised order less the raise).
+    static int GroundOrder(int order);
+    /// Where a ball heads (degrees): its track's heading at its progress, else its body's.
+    static float HeadingOf(const Ball* ball);
     /// Whether a heading (degrees) runs along `ridgeAngle` (within 45 degrees, either way).
     static bool HeadsAlong(float heading, float ridgeAngle);
 

@@ -1,5 +1,8 @@
 // Ridges (draw orders, shots passing through), hourglasses, the end-hole warning, background
 // sets and the camera size by screen shape.
+#include <algorithm>
+#include <cmath>
+
 #include "chain/Hourglass.h"
 #include "chain/LevelRidge.h"
 #include "core/Camera.h"
@@ -75,8 +78,25 @@ TEST_F(RidgeHandlerTest, ShotsAndOtherObjectsAreIgnored) {
     down->OnTriggerEnter(shot->GetComponent<Collider>());
     EXPECT_EQ(shot->SortingOrder(), 202);
     EXPECT_TRUE(shot->IsCollision);
-    GameObject* other = GameObject::Create("Other");
-    down->OnTriggerEnter(other->AddComponent<Collider>());  // untagged: nothing happens
+    // An untagged object with a ball of its own is no track ball: neither zone touches it.
+    GameObject* other = Resources::Instantiate(BallsFactory::kBallTemplate);
+    other->tag = "Untagged";
+    Ball* untagged = other->GetComponent<Ball>();
+    untagged->SetBallInit(BallColor::red, BallType::normal, false);
+    untagged->SetSortingOrder(5);
+    Collider* col = other->GetComponent<Collider>();
+    for (LevelRidge* zone : {up, down}) {
+        zone->OnTriggerEnter(col);
+        zone->OnTriggerStay(col);
+    }
+    EXPECT_EQ(LevelRidge::TrackBallOf(col), nullptr);
+    EXPECT_EQ(untagged->SortingOrder(), 5);
+    EXPECT_TRUE(untagged->IsCollision);
+    GameObject* bare = GameObject::Create("Other");
+    Collider* bareCol = bare->AddComponent<Collider>();
+    EXPECT_EQ(LevelRidge::TrackBallOf(bareCol), nullptr);
+    down->OnTriggerEnter(bareCol);  // no ball behind it: nothing to do, nothing to crash on
+    EXPECT_EQ(LevelRidge::TrackBallOf(nullptr), nullptr);
 }
 
 TEST_F(RidgeHandlerTest, ACrossingZoneTellsTheLanesApartByHeading) {
@@ -191,6 +211,103 @@ TEST_F(TrackFeatureTest, BallsCrossingTheBridgeOfLevelFiveAreDrawnAboveAndDropBa
         }
     }
     EXPECT_GT(raisedSeen, 0);
+}
+
+TEST_F(RidgeHandlerTest, ABallBeingInsertedCountsByTheTrackHeadingNotItsTurnedBody) {
+    // While the insertion animation runs, a ball's body still turns from the shot's angle to
+    // the track's; the zone must sort it by where its track runs.
+    GameLogicManager* track = Track(0);
+    const float progress = 40;
+    const float heading = track->mapConfig->GetNextAngle(progress);
+    struct Case {
+        float ridgeOffset, bodyOffset;
+        int order;
+        bool hittable;
+    };
+    const Case cases[] = {
+        {0, 90, 206, true},  // the lane passes over, the body still faces across
+        {0, 180, 206, true},
+        {90, 0, 5, false},  // the lane passes under, the body already faces along the deck
+        {90, 45, 5, false},
+    };
+    for (const auto& c : cases) {
+        Crossing x = MakeCrossing(heading + c.ridgeOffset);
+        Ball* ball = MakeBall(5);
+        ball->LogicManager = track;
+        ball->progress = progress;
+        ball->transform->localEulerAngles = {0, 0, heading + c.bodyOffset};
+        Collider* col = ball->GetComponent<Collider>();
+        for (auto event : {&LevelRidge::OnTriggerEnter, &LevelRidge::OnTriggerStay}) {
+            (x.up->*event)(col);
+            (x.down->*event)(col);
+        }
+        const std::string label =
+            "ridge +" + std::to_string(c.ridgeOffset) + " body +" + std::to_string(c.bodyOffset);
+        EXPECT_EQ(ball->SortingOrder(), c.order) << label;
+        EXPECT_EQ(ball->IsCollision, c.hittable) << label;
+    }
+}
+
+TEST_F(RidgeHandlerTest, OverlappingZonesOfStackedBridgesRaiseABallOnce) {
+    // Two crossings along one upper lane, closer than a zone's width: their zones overlap.
+    Crossing first = MakeCrossing(-90);
+    Crossing second = MakeCrossing(-90);
+    Ball* ball = MakeBall(5);
+    ball->transform->localEulerAngles = {0, 0, -90};
+    Collider* col = ball->GetComponent<Collider>();
+    first.up->OnTriggerEnter(col);
+    second.up->OnTriggerEnter(col);
+    first.up->OnTriggerStay(col);
+    second.up->OnTriggerStay(col);
+    EXPECT_EQ(ball->SortingOrder(), 206) << "raised once, however many decks it is under";
+    first.up->OnTriggerExit(col);
+    second.up->OnTriggerStay(col);
+    EXPECT_EQ(ball->SortingOrder(), 206) << "still on the second deck";
+    second.up->OnTriggerExit(col);
+    EXPECT_EQ(ball->SortingOrder(), 5);
+}
+
+TEST_F(TrackFeatureTest, ABallShotOntoTheBridgeStaysHittableAndComesDownAfter) {
+    LoadPlaying(5);
+    const Vec3 bridge{0, 3.7f, 0};
+    auto distance = [&](const Ball* b) {
+        const Vec3 d = b->transform->position() - bridge;
+        return std::sqrt(d.x * d.x + d.y * d.y);
+    };
+    Ball* target = nullptr;
+    for (int frame = 0; frame < 1200 && !target; ++frame) {
+        engine->Tick(kFrame);
+        for (Ball* b : Balls(0))
+            if (distance(b) < 0.15f && b->Pre && b->Next) target = b;
+    }
+    ASSERT_NE(target, nullptr) << "a ball reached the bridge";
+    HoldChains();
+    Run(0.1f);
+    std::vector<Ball*> before = Balls(0);
+    // A colour that neither the target nor its neighbours have: the shot stays in the chain.
+    BallColor colour = BallColor::blue;
+    for (int c = 0; c < 4; ++c) {
+        colour = static_cast<BallColor>(c);
+        if (colour != target->ballColor && colour != target->Pre->ballColor &&
+            colour != target->Next->ballColor)
+            break;
+    }
+    ASSERT_TRUE(ShootAt(target->transform->position(), colour, 1.0f)["fired"].get<bool>());
+    Ball* inserted = nullptr;
+    for (Ball* b : Balls(0))
+        if (std::find(before.begin(), before.end(), b) == before.end()) inserted = b;
+    ASSERT_NE(inserted, nullptr) << "the shot went into the chain";
+    ASSERT_LT(distance(inserted), 0.6f) << "on the bridge";
+    EXPECT_TRUE(inserted->IsCollision) << "the lane over the bridge stays hittable";
+    EXPECT_GT(inserted->SortingOrder(), 200) << "drawn on the deck";
+    EXPECT_LT(inserted->SortingOrder(), 400) << "raised once";
+
+    HoldChains(0);
+    for (int frame = 0; frame < 600 && distance(inserted) < 1.2f; ++frame) engine->Tick(kFrame);
+    ASSERT_GE(distance(inserted), 1.2f) << "the chain carried it off the bridge";
+    Run(0.1f);
+    EXPECT_LT(inserted->SortingOrder(), 200) << "back down with the rest of the chain";
+    EXPECT_TRUE(inserted->IsCollision);
 }
 
 TEST_F(TrackFeatureTest, AShotPassesThroughBallsUnderALoweredZone) {
