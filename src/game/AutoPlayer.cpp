@@ -325,11 +325,11 @@ bool AutoPlayer::FireAt(Vec3 target) {
     return false;
 }
 
-Vec3 AutoPlayer::Stray(Vec3 target) const {
+Vec3 AutoPlayer::Stray(Vec3 target) {
     if (aimErrorDegrees <= 0) return target;
-    // A normal draw (Box-Muller) from the game's random source keeps a seeded run repeatable.
-    const float u1 = std::max(Random::Value(), 1e-6f);
-    const float u2 = Random::Value();
+    // A normal draw (Box-Muller), seeded from the game's seed: a seeded run repeats.
+    const float u1 = std::max(aimNoise_.Value(), 1e-6f);
+    const float u2 = aimNoise_.Value();
     const float z = std::sqrt(-2.0f * std::log(u1)) * std::cos(2.0f * kPi * u2);
     const float a = z * aimErrorDegrees * kDegToRad;
     const Vec3 c = view_.cannon;

@@ -8,6 +8,8 @@
 // in its AutoPlayRecord (which the starter of the run owns).
 #include "core/Component.h"
 #include "core/Math.h"
+#include "core/Random.h"
+#include "core/RandomStream.h"
 #include "game/AutoPlayRecord.h"
 #include "game/BoardView.h"
 #include "game/ShotPlanner.h"
@@ -41,6 +43,9 @@ public:
     void Update() override;
 
 private:
+    /// Aim error draws: a stream of its own, so the game's random draws are the same whether
+    /// the autoplayer plays or a replay feeds its recorded input.
+    RandomStream aimNoise_{Random::CurrentSeed() ^ 0x6175746f706c6179ULL};
     static inline int live_ = 0;
 
     void Count();
@@ -57,7 +62,7 @@ private:
     /// of the cannon's own hit area; false when there is none.
     bool FireAt(Vec3 target);
     /// `target` turned about the cannon by a random stray of the aim.
-    Vec3 Stray(Vec3 target) const;
+    Vec3 Stray(Vec3 target);
     void SwapBalls();
     ShotPlanner::Settings PlannerSettings() const;
 
