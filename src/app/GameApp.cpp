@@ -20,6 +20,9 @@
 #include "core/Engine.h"
 #include "core/Input.h"
 #include "core/KeyValueStore.h"
+#include "core/MemoryKeyValueStore.h"
+#include "core/SnapshotKeyValueStore.h"
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/RenderPipeline.h"
@@ -27,6 +30,7 @@
 #include "core/SceneManager.h"
 #include "core/WebClient.h"
 #include "game/AutoPlayer.h"
+#include "game/GameOutcome.h"
 #include "platform/CurlWebClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopAppServices.h"
@@ -100,10 +104,29 @@ bool GameApp::InstallServices() {
     PickResourceRoot();
     std::filesystem::path dir = options_.dataDir.empty() ? DataDirectory::DefaultDataDir()
                                                          : std::filesystem::path(options_.dataDir);
-    DataDirectory::Ensure(dir);
-    KeyValueStore::Install(std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir)));
+    if (replayLog_) {
+        // A replay starts from the saved values the recorded run found, and keeps its own
+        // writes in memory: the player's save is never touched.
+        auto store = std::make_unique<MemoryKeyValueStore>();
+        for (const auto& [key, value] : replayLog_->store) {
+            if (std::holds_alternative<int>(value)) store->SetInt(key, std::get<int>(value));
+            if (std::holds_alternative<std::string>(value))
+                store->SetString(key, std::get<std::string>(value));
+        }
+        KeyValueStore::Install(std::move(store));
+    } else {
+        DataDirectory::Ensure(dir);
+        std::unique_ptr<KeyValueStore> store =
+            std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir));
+        if (!options_.record.empty()) {
+            auto snapshot = std::make_unique<SnapshotKeyValueStore>(std::move(store));
+            recordStore_ = snapshot.get();
+            store = std::move(snapshot);
+        }
+        KeyValueStore::Install(std::move(store));
+    }
     WebClient::Install(std::make_unique<CurlWebClient>());
-    AnalyticsSdk::SetEventLogPath((dir / "analytics.jsonl").string());
+    AnalyticsSdk::SetEventLogPath(replayLog_ ? "" : (dir / "analytics.jsonl").string());
     AppServices::Install(std::make_unique<DesktopAppServices>());
     if (options_.seed) Random::Seed(*options_.seed);
     return true;
@@ -258,9 +281,34 @@ bool GameApp::AutoplayOver() const {
     return autoplay_.finished || !Engine::Exists() || !AutoPlayer::Exists();
 }
 
-bool GameApp::WriteAutoplayReport() {
-    Json report = autoplay_.ToJson();
-    report["finished"] = autoplay_.finished;
+bool GameApp::LoadReplay() {
+    std::string error;
+    replayLog_ = GameReplay::Load(options_.replay, error);
+    if (!replayLog_) {
+        std::fprintf(stderr, "longpo: %s\n", error.c_str());
+        return false;
+    }
+    options_.width = replayLog_->width;
+    options_.height = replayLog_->height;
+    options_.level = replayLog_->level;
+    options_.mode = replayLog_->mode;
+    return true;
+}
+
+int GameApp::RunReplay() {
+    while (replay_.PlayTick()) {
+        ++frames_;
+        if (AppServices::Ins().quitRequested()) break;
+    }
+    return 0;
+}
+
+bool GameApp::WriteReport() {
+    Json report = options_.autoplay ? autoplay_.ToJson() : Json::object();
+    if (options_.autoplay) report["finished"] = autoplay_.finished;
+    const Json outcome = GameOutcome::Current().ToJson();
+    for (auto it = outcome.begin(); it != outcome.end(); ++it) report[it.key()] = it.value();
+    report["ticks"] = replay_.ticks();
     report["wallSeconds"] = WallSeconds() - autoplayStart_;
     report["seed"] = Random::CurrentSeed();
     report["frames"] = frames_;
@@ -279,9 +327,23 @@ int GameApp::Run() {
         return 1;
     }
     QuitSignal::Install();
+    if (!options_.replay.empty() && !LoadReplay()) return 1;
     if (!InstallServices() || !OpenPlatform()) return 1;
     engine_ = std::make_unique<Engine>();
     if (options_.autoplay && options_.level == 0 && options_.mode.empty()) options_.level = 1;
+    if (replayLog_) {
+        replay_.StartPlayback(*replayLog_, *engine_);
+    } else if (!options_.record.empty()) {
+        ReplayLog start;
+        start.seed = options_.seed.value_or(Random::CurrentSeed());
+        start.clockUtc = Clock::UtcSeconds();
+        start.clockOffset = Clock::UtcOffsetSeconds();
+        start.width = options_.width;
+        start.height = options_.height;
+        start.level = options_.level;
+        start.mode = options_.mode;
+        replay_.StartRecording(std::move(start), *engine_, recordStore_);
+    }
     autoplayStart_ = WallSeconds();
     if (!options_.headless) {
         engine_->SetRenderBackend(platform_->render());
@@ -293,10 +355,15 @@ int GameApp::Run() {
         std::fprintf(stderr, "longpo: the game could not start (see the log above)\n");
         return 1;
     }
-    int code = options_.automation ? RunAutomation()
-               : options_.headless ? RunHeadless()
-                                   : RunWindowed();
-    if (options_.autoplay && !options_.report.empty() && !WriteAutoplayReport()) {
+    int code = replayLog_            ? RunReplay()
+               : options_.automation ? RunAutomation()
+               : options_.headless   ? RunHeadless()
+                                     : RunWindowed();
+    if (!options_.record.empty() && !replay_.Save(options_.record)) {
+        std::fprintf(stderr, "longpo: could not write %s\n", options_.record.c_str());
+        return 1;
+    }
+    if (!options_.report.empty() && !WriteReport()) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.report.c_str());
         return 1;
     }

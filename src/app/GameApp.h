@@ -2,8 +2,10 @@
 // The desktop application: picks the backends for the command line, builds the first scene
 // and runs the loop (real time in a window, fixed steps headless, or driven by automation).
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/GameReplay.h"
 #include "app/LaunchOptions.h"
 #include "game/AutoPlayRecord.h"
 
@@ -12,6 +14,7 @@ namespace lp {
 class Engine;
 class SdlPlatform;
 class AutomationDriver;
+class SnapshotKeyValueStore;
 
 class GameApp {
 public:
@@ -32,7 +35,10 @@ private:
     bool Screenshot(const std::string& path);
     /// With --autoplay: the run has ended (or nobody plays any more).
     bool AutoplayOver() const;
-    bool WriteAutoplayReport();
+    bool WriteReport();
+    /// --replay: reads the file and takes the run's settings from it.
+    bool LoadReplay();
+    int RunReplay();
 
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -41,6 +47,9 @@ private:
     long frames_ = 0;
     AutoPlayRecord autoplay_;
     double autoplayStart_ = 0;
+    GameReplay replay_;
+    SnapshotKeyValueStore* recordStore_ = nullptr;  ///< with --record: the installed store
+    std::optional<ReplayLog> replayLog_;            ///< the file being played back
 };
 
 }  // namespace lp

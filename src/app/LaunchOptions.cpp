@@ -34,7 +34,10 @@ const char* LaunchOptions::Usage() {
            "  --mode everyday|endless  start the daily challenge or the endless mode\n"
            "  --preview-level N     draw level N's track, cannon, hourglasses and bridges\n"
            "  --autoplay            let the computer play the level\n"
-           "  --report FILE         with --autoplay: write a JSON report of the game\n"
+           "  --report FILE         write a JSON report of the game (with --autoplay, --record\n"
+           "                        or --replay): score, stars and a hash of the final state\n"
+           "  --record FILE         record the seed and every input event of the run\n"
+           "  --replay FILE         play a recorded run back headless\n"
            "  --help                this text\n";
 }
 
@@ -90,6 +93,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             if (!value(o.screenshot)) return std::nullopt;
         } else if (flag == "--report") {
             if (!value(o.report)) return std::nullopt;
+        } else if (flag == "--record" || flag == "--replay") {
+            if (!value(flag == "--record" ? o.record : o.replay)) return std::nullopt;
         } else if (flag == "--level" || flag == "--preview-level") {
             int n = 0;
             if (!value(v)) return std::nullopt;
@@ -109,8 +114,22 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             return std::nullopt;
         }
     }
-    if (!o.report.empty() && !o.autoplay) {
-        error = "--report needs --autoplay";
+    if (!o.report.empty() && !o.autoplay && o.record.empty() && o.replay.empty()) {
+        error = "--report needs --autoplay, --record or --replay";
+        return std::nullopt;
+    }
+    if (!o.replay.empty()) {
+        // The replay file says what to start; a second source of input would spoil it.
+        if (!o.record.empty() || o.autoplay || o.automation || o.level || !o.mode.empty() ||
+            o.previewLevel || o.seed || o.frames >= 0) {
+            error =
+                "--replay takes its level, seed and input from the file: drop the other game flags";
+            return std::nullopt;
+        }
+        o.headless = true;
+    }
+    if (!o.record.empty() && (o.automation || o.previewLevel)) {
+        error = "--record records a game, not --automation or --preview-level";
         return std::nullopt;
     }
     return o;

@@ -167,6 +167,7 @@ void Engine::UpdateComponents() {
 //   scene        a pending scene change takes effect
 void Engine::Tick(float dt) {
     dt = std::clamp(dt, 0.0f, maxDeltaTime);
+    if (tickProbe) tickProbe(dt);
     Input::BeginFrame();
     Phase("input");
     RunPendingStarts();

@@ -79,6 +79,8 @@ public:
     float maxDeltaTime = 0.1f;
     /// Called at each phase boundary with its name: the tick-order probe used by tests.
     std::function<void(const char*)> phaseProbe;
+    /// Sees the (clamped) time step of every tick before it runs: the replay recorder.
+    std::function<void(float dt)> tickProbe;
 
 private:
     void Phase(const char* name) {

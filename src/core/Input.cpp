@@ -2,17 +2,22 @@
 
 namespace lp {
 
+void Input::Feed(int kind, Vec2 p) {
+    if (kind < kMove || kind > kBack) return;
+    if (eventProbe) eventProbe(kind, p);
+    queue_.push_back({kind, p});
+}
 void Input::PointerMove(Vec2 p) {
-    queue_.push_back({0, p});
+    Feed(kMove, p);
 }
 void Input::PointerDown(Vec2 p) {
-    queue_.push_back({1, p});
+    Feed(kDown, p);
 }
 void Input::PointerUp(Vec2 p) {
-    queue_.push_back({2, p});
+    Feed(kUp, p);
 }
 void Input::BackKey() {
-    queue_.push_back({3, {}});
+    Feed(kBack, {});
 }
 
 void Input::BeginFrame() {

@@ -2,6 +2,7 @@
 // Input state of the current frame: the primary pointer (mouse or first touch), the back key
 // and drags. Backends and the automation driver feed it; the game reads it.
 // Pointer positions are screen pixels with the origin at the bottom-left, y up.
+#include <functional>
 #include <vector>
 
 #include "core/Math.h"
@@ -29,9 +30,16 @@ public:
     static void BeginFrame();
     static void Reset();
 
+    /// Kinds of queued events, as a replay file stores them.
+    enum EventKind { kMove = 0, kDown = 1, kUp = 2, kBack = 3 };
+    /// Queues an event of the given kind (what the four feeders above do).
+    static void Feed(int kind, Vec2 screenPos);
+    /// Sees every event as it is queued, whoever fed it: the replay recorder.
+    static inline std::function<void(int kind, Vec2 screenPos)> eventProbe;
+
 private:
     struct Event {
-        int kind;  // 0 move, 1 down, 2 up, 3 back
+        int kind;  // EventKind
         Vec2 pos;
     };
     static inline std::vector<Event> queue_;
