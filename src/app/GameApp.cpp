@@ -296,7 +296,7 @@ bool GameApp::LoadReplay() {
 }
 
 int GameApp::RunReplay() {
-    while (replay_.PlayTick()) {
+    while (!QuitSignal::Received() && replay_.PlayTick()) {
         ++frames_;
         if (AppServices::Ins().quitRequested()) break;
     }
