@@ -38,6 +38,7 @@
 #include "platform/SdlPlatform.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/GameContent.h"
+#include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
 #include "services/AnalyticsSdk.h"
@@ -149,6 +150,7 @@ bool GameApp::OpenPlatform() {
 
 bool GameApp::StartFirstScene() {
     RegisterGameContent();
+    if (options_.colourMarks) ColourMarkArt::ForceOn();
     if (options_.previewLevel > 0) {
         if (!PreviewLevel(options_.previewLevel)) return false;
         engine_->Tick(0);
@@ -292,6 +294,7 @@ bool GameApp::LoadReplay() {
     options_.height = replayLog_->height;
     options_.level = replayLog_->level;
     options_.mode = replayLog_->mode;
+    options_.colourMarks = replayLog_->colourMarks;
     return true;
 }
 
@@ -342,6 +345,7 @@ int GameApp::Run() {
         start.height = options_.height;
         start.level = options_.level;
         start.mode = options_.mode;
+        start.colourMarks = options_.colourMarks;
         replay_.StartRecording(std::move(start), *engine_, recordStore_);
     }
     autoplayStart_ = WallSeconds();

@@ -36,6 +36,7 @@ const char* LaunchOptions::Usage() {
            "  --autoplay            let the computer play the level\n"
            "  --report FILE         write a JSON report of the game (with --autoplay, --record\n"
            "                        or --replay): score, stars and a hash of the final state\n"
+           "  --colour-marks        a shape on each ball colour (colour-blind play)\n"
            "  --record FILE         record the seed and every input event of the run\n"
            "  --replay FILE         play a recorded run back headless\n"
            "  --help                this text\n";
@@ -61,6 +62,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             o.automation = true;
         else if (flag == "--autoplay")
             o.autoplay = true;
+        else if (flag == "--colour-marks")
+            o.colourMarks = true;
         else if (flag == "--help" || flag == "-h")
             o.help = true;
         else if (flag == "--size") {
@@ -121,7 +124,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
     if (!o.replay.empty()) {
         // The replay file says what to start; a second source of input would spoil it.
         if (!o.record.empty() || o.autoplay || o.automation || o.level || !o.mode.empty() ||
-            o.previewLevel || o.seed || o.frames >= 0) {
+            o.previewLevel || o.seed || o.frames >= 0 || o.colourMarks) {
             error =
                 "--replay takes its level, seed and input from the file: drop the other game flags";
             return std::nullopt;

@@ -18,8 +18,9 @@ struct LaunchOptions {
     int previewLevel = 0;
     bool autoplay = false;
     std::string report;
-    std::string record;  ///< write the seed and input events of the run to this file
-    std::string replay;  ///< play this recorded run back headless
+    std::string record;        ///< write the seed and input events of the run to this file
+    std::string replay;        ///< play this recorded run back headless
+    bool colourMarks = false;  ///< shape marks on the ball colours for this run
     bool help = false;
 
     /// Parses argv; on a bad flag or value returns nothing and fills `error`.

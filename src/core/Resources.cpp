@@ -101,6 +101,7 @@ void Resources::RegisterSprite(const std::string& p, std::function<SpritePtr()> 
 }
 void Resources::RegisterMaterial(const std::string& p, std::function<MaterialPtr()> m) {
     S().materials.makers[p] = std::move(m);
+    S().materials.loaded.erase(p);  // a new maker: what the old one made is out of date
 }
 void Resources::RegisterAudio(const std::string& p, std::function<AudioClipPtr()> m) {
     S().audio.makers[p] = std::move(m);

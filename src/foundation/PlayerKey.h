@@ -28,6 +28,9 @@ enum class PlayerKey {
     LobbyPlaqueTime = 20,
 };
 
+/// Colour-blind marks on the balls: 1 shown, 0 or absent not (a desktop setting of our own).
+inline constexpr const char* kColourMarksKey = "ColourMarks";
+
 /// The stored key of a member: its name, e.g. "KTPlayValue".
 std::string KeyName(PlayerKey key);
 

@@ -1,3 +1,4 @@
+#include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameScene.h"
 
 #include <string>
@@ -134,6 +135,7 @@ BallsCannon* BuildCannon(Transform* shotParent) {
 }
 
 void BuildGameScene() {
+    ColourMarkArt::Apply(ColourMarkArt::Wanted());  // before the first ball picture is made
     BuildCamera();
     BuildServices();
     MeshRenderer* background = BuildBackground();

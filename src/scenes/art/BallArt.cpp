@@ -6,6 +6,7 @@
 #include "core/Resources.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/ArtPaths.h"
+#include "scenes/art/ColourMarkArt.h"
 
 namespace lp {
 
@@ -144,8 +145,10 @@ void PaintFrame(Texture& tex, BallArt::Kind kind, int colour, bool cannon, int f
 /// A roll frame, shaded when it is first drawn: a level shows few of its balls' frames.
 TexturePtr ShadeFrame(BallArt::Kind kind, int colour, bool cannon, int frame) {
     const int n = BallArt::kFramePixels;
-    return ArtKit::NewTexture(n, n, "ball", [kind, colour, cannon, frame](Texture& t) {
+    const bool marked = kind == BallArt::Kind::Colour && ColourMarkArt::enabled();
+    return ArtKit::NewTexture(n, n, "ball", [kind, colour, cannon, frame, marked](Texture& t) {
         PaintFrame(t, kind, colour, cannon, frame);
+        if (marked) ColourMarkArt::Paint(t, colour, t.width() * 0.5f - (cannon ? 5.0f : 1.5f));
     });
 }
 
