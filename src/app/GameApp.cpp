@@ -24,6 +24,7 @@
 #include "core/SnapshotKeyValueStore.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/MemoryKeyValueStore.h"
 #include "core/Random.h"
 #include "core/RenderPipeline.h"
 #include "core/Resources.h"
@@ -103,8 +104,6 @@ GameApp::~GameApp() {
 
 bool GameApp::InstallServices() {
     PickResourceRoot();
-    std::filesystem::path dir = options_.dataDir.empty() ? DataDirectory::DefaultDataDir()
-                                                         : std::filesystem::path(options_.dataDir);
     if (replayLog_) {
         // A replay starts from the saved values the recorded run found, and keeps its own
         // writes in memory: the player's save is never touched.
@@ -115,10 +114,21 @@ bool GameApp::InstallServices() {
                 store->SetString(key, std::get<std::string>(value));
         }
         KeyValueStore::Install(std::move(store));
+        AnalyticsSdk::SetEventLogPath("");
     } else {
-        DataDirectory::Ensure(dir);
-        std::unique_ptr<KeyValueStore> store =
-            std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir));
+        std::unique_ptr<KeyValueStore> store;
+        if (options_.UsesPlayerSave()) {
+            std::filesystem::path dir = options_.dataDir.empty()
+                                            ? DataDirectory::DefaultDataDir()
+                                            : std::filesystem::path(options_.dataDir);
+            DataDirectory::Ensure(dir);
+            store = std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir));
+            AnalyticsSdk::SetEventLogPath((dir / "analytics.jsonl").string());
+        } else {
+            // A test or a demo run: what it wins or spends must not reach the player's save.
+            store = std::make_unique<MemoryKeyValueStore>();
+            AnalyticsSdk::SetEventLogPath("");
+        }
         if (!options_.record.empty()) {
             auto snapshot = std::make_unique<SnapshotKeyValueStore>(std::move(store));
             recordStore_ = snapshot.get();
@@ -127,7 +137,6 @@ bool GameApp::InstallServices() {
         KeyValueStore::Install(std::move(store));
     }
     WebClient::Install(std::make_unique<CurlWebClient>());
-    AnalyticsSdk::SetEventLogPath(replayLog_ ? "" : (dir / "analytics.jsonl").string());
     AppServices::Install(std::make_unique<DesktopAppServices>());
     if (options_.seed) Random::Seed(*options_.seed);
     return true;

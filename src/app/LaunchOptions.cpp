@@ -26,6 +26,7 @@ const char* LaunchOptions::Usage() {
            "  --headless            run without a window (no display needed)\n"
            "  --size WxH            window or frame size in pixels (default 540x960)\n"
            "  --data-dir DIR        keep saved data in DIR instead of the user's data folder\n"
+           "                        (headless and --autoplay runs keep none without it)\n"
            "  --seed N              seed of the game's random source\n"
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     write the last frame to FILE (PNG)\n"

@@ -23,6 +23,10 @@ struct LaunchOptions {
     bool colourMarks = false;  ///< shape marks on the ball colours for this run
     bool help = false;
 
+    /// Whether the run keeps its progress in a save on disk: a named --data-dir, or a player
+    /// at a window. Headless and autoplayed runs without one keep everything in memory.
+    bool UsesPlayerSave() const { return !dataDir.empty() || (!headless && !autoplay); }
+
     /// Parses argv; on a bad flag or value returns nothing and fills `error`.
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv,
                                               std::string& error);

@@ -92,6 +92,15 @@ void BallsCannon::Update() {
         return;
     }
     MoveShots();
+    if (SwapKeyPressed()) {
+        // A desktop's swap: the secondary button or Space, as a press on the cannon.
+        PlayIfOn(changeAudioSource);
+        SwapSlots();
+    }
+    if (Input::IsHovering() && !Engine::Ins().events().IsPointerOverWidget()) {
+        // A mouse aims before it presses; a finger only aims while it touches.
+        FollowCoroutine();
+    }
     if (Input::GetMouseButtonDown()) {
         isMouseDown = true;
         if (isChangeShoot) {
@@ -141,6 +150,10 @@ void BallsCannon::SpinNormalSlots() {
     for (int i = 0; i < kSlotCount && i < static_cast<int>(shootType.size()); ++i)
         if (shootType[i] == BallType::normal && BallsTrans[i])
             BallsTrans[i]->localEulerAngles.x += kSpinPerFrame;
+}
+
+bool BallsCannon::SwapKeyPressed() {
+    return Input::GetMouseButtonDown(1) || Input::GetKeyDown(KeyCode::Space);
 }
 
 void BallsCannon::OnHitAreaPressed() {

@@ -53,6 +53,8 @@ public:
     void CannonInit();
     void Update() override;
     /// A press on the cannon's own hit area swaps the slots.
+    /// The desktop's swap keys this frame: the secondary mouse button or Space.
+    static bool SwapKeyPressed();
     void OnHitAreaPressed() override;
 
     void Shoot();

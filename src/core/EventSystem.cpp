@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Camera.h"
+#include "core/BackKeyHandler.h"
 #include "core/Canvas.h"
 #include "core/Collider.h"
 #include "core/Engine.h"
@@ -119,6 +120,7 @@ void EventSystem::Process() {
         PointerHeld(pos);
     if (Input::GetMouseButtonUp()) PointerUp(pos);
     lastPosition_ = pos;
+    if (Input::GetBackKeyDown()) BackKeyHandler::Dispatch();
 }
 
 void EventSystem::PointerDown(Vec2 pos) {

@@ -10,6 +10,7 @@
 //   released without a click. Then OnDrag while the pointer moves.
 // - up: OnPointerUp to the press holder, OnPointerClick (bubbling) when the pointer is still
 //   over it or one of its children, then OnEndDrag to the drag holder.
+// - back key: offered to the BackKeyHandlers from the front of the screen backwards.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Input state of the current frame: the primary pointer (mouse or first touch), the back key
-// and drags. Backends and the automation driver feed it; the game reads it.
+// Input state of the current frame: the primary pointer (mouse or first touch), the back key,
+// drags, and the few desktop extras a keyboard and mouse add (the secondary button, keys).
+// Backends and the automation driver feed it; the game reads it.
 // Pointer positions are screen pixels with the origin at the bottom-left, y up.
 #include <functional>
 #include <vector>
@@ -9,13 +10,23 @@
 
 namespace lp {
 
+/// The keys the game answers besides the back key (a phone has none of them).
+enum class KeyCode { Space, P };
+
 class Input {
 public:
-    static bool GetMouseButtonDown(int button = 0) { return button == 0 && down_; }
+    /// Button 0 is the primary pointer, button 1 the secondary (right) mouse button, which
+    /// only ever clicks: it has a down edge and nothing else.
+    static bool GetMouseButtonDown(int button = 0) {
+        return button == 0 ? down_ : button == 1 && secondaryDown_;
+    }
     static bool GetMouseButton(int button = 0) { return button == 0 && held_; }
     static bool GetMouseButtonUp(int button = 0) { return button == 0 && up_; }
     static Vec2 mousePosition() { return position_; }
     static bool GetBackKeyDown() { return back_; }
+    static bool GetKeyDown(KeyCode key) { return key == KeyCode::Space ? space_ : p_; }
+    /// The pointer moved this frame without being held: a mouse hovering (fingers never do).
+    static bool IsHovering() { return hovered_; }
     /// Pointer movement since the last frame while held.
     static Vec2 dragDelta() { return dragDelta_; }
     static int touchCount() { return held_ ? 1 : 0; }
@@ -26,13 +37,23 @@ public:
     static void PointerDown(Vec2 screenPos);
     static void PointerUp(Vec2 screenPos);
     static void BackKey();
+    static void SecondaryClick(Vec2 screenPos);
+    static void Key(KeyCode key);
     /// Start of a frame: applies queued events, clears the edge flags of the last frame.
     static void BeginFrame();
     static void Reset();
 
     /// Kinds of queued events, as a replay file stores them.
-    enum EventKind { kMove = 0, kDown = 1, kUp = 2, kBack = 3 };
-    /// Queues an event of the given kind (what the four feeders above do).
+    enum EventKind {
+        kMove = 0,
+        kDown = 1,
+        kUp = 2,
+        kBack = 3,
+        kSecondaryClick = 4,
+        kSpaceKey = 5,
+        kPKey = 6
+    };
+    /// Queues an event of the given kind (what the feeders above do).
     static void Feed(int kind, Vec2 screenPos);
     /// Sees every event as it is queued, whoever fed it: the replay recorder.
     static inline std::function<void(int kind, Vec2 screenPos)> eventProbe;
@@ -44,6 +65,7 @@ private:
     };
     static inline std::vector<Event> queue_;
     static inline bool down_ = false, held_ = false, up_ = false, back_ = false;
+    static inline bool secondaryDown_ = false, space_ = false, p_ = false, hovered_ = false;
     static inline Vec2 position_, lastPosition_, dragDelta_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/BackKeyHandler.h"
+#include "core/Input.h"
 #include "core/AudioSource.h"
 #include "core/Button.h"
 #include "core/Engine.h"
@@ -79,6 +81,23 @@ void GameUIManager::Awake() {
         ProgressImage->gameObject->SetActive(true);
         FadeImage(ProgressImage, 0, 1.0f);
     }
+    // Open panels in the pop-up layer answer the back key first; what reaches the HUD pauses.
+    gameObject->AddComponent<BackKeyHandler>()->onBack = [this] { return OnBackKey(); };
+}
+
+bool GameUIManager::OnBackKey() {
+    if (ShowLogPanel && ShowLogPanel->gameObject->activeSelf()) {
+        OnClickLogPanelCloseFun();
+        return true;
+    }
+    if (pauseObj) {
+        GoOnGame(pauseObj);
+    } else {
+        // As the pause button: dead for the first seconds and once the run is over.
+        PauseGame(StopBtn);
+    }
+    // A game is never left behind the player's back: the key stops here.
+    return true;
 }
 
 void GameUIManager::Start() {
@@ -102,6 +121,14 @@ void GameUIManager::Start() {
 }
 
 void GameUIManager::Update() {
+    // P on a keyboard: pause, and again to go on.
+    if (Input::GetKeyDown(KeyCode::P)) {
+        if (pauseObj) {
+            GoOnGame(pauseObj);
+        } else {
+            PauseGame(StopBtn);
+        }
+    }
     GameManager* gm = GameManager::Ins();
     if (!gm || gm->gameState() != GameState::Playing) return;
     for (int i = 0; i < 2; ++i)
@@ -319,6 +346,13 @@ void GameUIManager::InitPausePanel() {
         Log::Warning(std::string("面板模板缺失: ") + kPausePanelPath);
         return;
     }
+    // The back key continues the game, as the phone's back key closes a dialog.
+    auto* back = pauseObj->GetComponent<BackKeyHandler>();
+    if (!back) back = pauseObj->AddComponent<BackKeyHandler>();
+    back->onBack = [this] {
+        GoOnGame(pauseObj);
+        return true;
+    };
     Transform* body = TransformAt(&pauseObj->transform, 0);
     if (!body) return;
     body->localPosition = {0, 1000, 0};

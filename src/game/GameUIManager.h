@@ -156,6 +156,9 @@ public:
 
     /// The panel in front: "pause" while the pause panel is open, else openedPanel.
     std::string OpenPanelName() const;
+    /// The back key, when no panel in front took it: closes the confirm toast or the pause
+    /// panel, else pauses as the pause button does.
+    bool OnBackKey();
 
 private:
     bool SoundEffectsOn() const;

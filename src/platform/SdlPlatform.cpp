@@ -87,6 +87,10 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             pressed_.push_back(e.key.keysym.sym);
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 Input::BackKey();
+            else if (e.key.keysym.sym == SDLK_SPACE)
+                Input::Key(KeyCode::Space);
+            else if (e.key.keysym.sym == SDLK_p)
+                Input::Key(KeyCode::P);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as finger events
@@ -95,8 +99,13 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             Vec2 p = WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) Input::SecondaryClick(p);
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             if (mouseDown_) {
                 Input::PointerDown(p);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PopupLayer.h"
 #include "core/AudioSource.h"
 #include "core/Canvas.h"
 #include "core/GameObject.h"
@@ -261,6 +262,7 @@ void BuildGameHud() {
                                       {-92, 118}, "Prop_4", "陨石")};
     hud->PopPanelParent =
         ui::CreateRect(root, "PopPanelParent", UiAnchors::Stretch(), {}, {})->transform;
+    hud->PopPanelParent->gameObject->AddComponent<PopupLayer>();
     BuildToasts(hud, root);
 
     // The fade lies over everything but never takes a touch.

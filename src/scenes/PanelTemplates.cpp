@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AppServices.h"
 #include "core/GameObject.h"
 #include "core/RectTransform.h"
 #include "core/Resources.h"
@@ -19,6 +20,10 @@ using kit::Label;
 
 /// The watch-video offer, in the words the game uses when it switches the offer back to video.
 constexpr const char* kWatchAdsCaption = "看视频可额外获得1500金币";
+
+/// The desktop's keys, under the pause panel.
+constexpr const char* kDesktopKeys =
+    "移动鼠标瞄准，单击发射 · 右键或空格 换球\nEsc 返回 / 暂停 · P 暂停或继续 · F11 全屏";
 
 /// The root of a pop-up panel: a full-screen dim backdrop that takes every touch.
 GameObject* PanelRoot(const char* name) {
@@ -92,6 +97,10 @@ GameObject* BuildPausePanel() {
     Image* badge = kit::Icon(body, "Badge", {215, 392}, {70, 70}, "Star");  // 6
     badge->raycastTarget = true;
     SwitchRow(body, "Vibration", -20, "Vibration", "震动");  // 7
+    // A keyboard and mouse do more than a finger: the pause panel says how (not on a phone).
+    if (!AppServices::Ins().IsAndroid())
+        Label(body, "Keys", {0, -432}, {640, 80}, kDesktopKeys, 26, Color::White(), 2.5f)->wrap =
+            true;  // 8
     return root;
 }
 

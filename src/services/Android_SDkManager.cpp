@@ -1,16 +1,21 @@
 #include "services/Android_SDkManager.h"
 
-#include "core/AppServices.h"
-#include "core/Input.h"
+#include "core/BackKeyHandler.h"
+#include "core/GameObject.h"
 #include "core/Log.h"
 #include "services/AndroidHost.h"
 #include "services/CallbackSlot.h"
 
 namespace lp {
 
-void Android_SDkManager::Update() {
-    // The back key exits on Android; the host decides what exit means.
-    if (Input::GetBackKeyDown() && AppServices::Ins().IsAndroid()) AndroidExitGame();
+void Android_SDkManager::OnAttach() {
+    // Behind every screen and panel: the back key asks the host to exit only when nothing in
+    // front took it (an open panel closes, a game pauses first). The host decides what exit
+    // means; the desktop's asks for confirmation.
+    gameObject->AddComponent<BackKeyHandler>()->onBack = [] {
+        AndroidExitGame();
+        return true;
+    };
 }
 
 void Android_SDkManager::OnDestroy() {

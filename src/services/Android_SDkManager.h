@@ -1,8 +1,8 @@
 #pragma once
 // The bridge to the Android host activity: rewarded videos, QQ and WeChat logins, the
-// privacy-agreement decision, the back key's exit and the OPPO more-games page. The host
-// reaches it by the name of its scene object (kObjectName) and answers "OnVideoComplete" and
-// "OnLoginComplete".
+// privacy-agreement decision, the back key's exit (when no panel or game in front takes the
+// key, see BackKeyHandler) and the OPPO more-games page. The host reaches it by the name of its
+// scene object (kObjectName) and answers "OnVideoComplete" and "OnLoginComplete".
 //
 // Rewarded videos, as every caller uses them: OnshowVideo(), then set OnVideoCompleteCallBack
 // to the reward action, which clears the slot before it grants the reward. A closed video
@@ -37,7 +37,7 @@ public:
     /// Debug build: the shop adds 10000 diamonds each time it opens.
     static inline bool DEFINE_DEUBG = false;
 
-    void Update() override;
+    void OnAttach() override;
     void OnDestroy() override;
 
     // --- Calls into the host activity ---

@@ -1,6 +1,7 @@
 #include "services/ExitConfirmOverlay.h"
 
 #include "core/AppServices.h"
+#include "core/BackKeyHandler.h"
 #include "core/Button.h"
 #include "core/Canvas.h"
 #include "core/Engine.h"
@@ -37,6 +38,11 @@ ExitConfirmOverlay* ExitConfirmOverlay::Open() {
     Canvas* canvas = ui::CreateCanvas(kObjectName, kSortingOrder);
     Transform* root = canvas->transform;
     auto* dialog = canvas->gameObject->AddComponent<ExitConfirmOverlay>();
+    // The back key again means "no": the dialog closes and the game stays.
+    canvas->gameObject->AddComponent<BackKeyHandler>()->onBack = [dialog] {
+        dialog->Cancel();
+        return true;
+    };
     ui::CreatePanel(root, "Backdrop", UiAnchors::Stretch(), {}, {}, Color::Rgb(0, 0, 0, 170));
     Image* box = ui::CreatePanel(root, "Dialog", UiAnchors::Center(), {}, {560, 320},
                                  Color::Rgb(250, 250, 250));

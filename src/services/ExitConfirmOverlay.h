@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's answer to "ExitGame": a dialog of its own canvas asking whether to
-// quit. "退出" asks the application to quit (AppServices::Quit), "取消" closes the dialog.
+// quit. "退出" asks the application to quit (AppServices::Quit), "取消" or the back key closes
+// the dialog.
 #include "core/Component.h"
 
 namespace lp {

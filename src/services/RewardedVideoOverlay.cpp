@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/BackKeyHandler.h"
 #include "core/Button.h"
 #include "core/Canvas.h"
 #include "core/Engine.h"
@@ -97,6 +98,11 @@ RewardedVideoOverlay* RewardedVideoOverlay::Open(float seconds, std::function<vo
         label->fontSize = 26;
     }
     close->onClick.AddListener([overlay] { overlay->Close(); });
+    // The back key closes the advert as its close button does: no reward.
+    canvas->gameObject->AddComponent<BackKeyHandler>()->onBack = [overlay] {
+        overlay->Close();
+        return true;
+    };
     Engine::Ins().EndBuild();
     overlay->Refresh();
     return overlay;

@@ -140,5 +140,29 @@ TEST_F(CommandLineTest, SavedDataSurvivesARestart) {
     EXPECT_EQ(a[0]["value"], "42");
 }
 
+// The README's examples run without --data-dir: a headless or autoplayed run must leave the
+// player's save (and the rest of the data folder) alone.
+TEST_F(CommandLineTest, HeadlessAndAutoplayRunsWithoutADataDirNeverTouchThePlayersSave) {
+    const std::filesystem::path home = dir.path() / "home";
+    const std::filesystem::path xdg = dir.path() / "xdg";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(xdg);
+    const std::string env =
+        "SDL_AUDIODRIVER=dummy HOME=" + home.string() + " XDG_DATA_HOME=" + xdg.string() + " ";
+    const std::string report = (dir.path() / "r.json").string();
+    for (const std::string& args :
+         {std::string("--headless --level 1 --autoplay --seed 3 --report ") + report,
+          std::string("--headless --level 2 --frames 120"),
+          std::string("--headless --automation < /dev/null")}) {
+        const std::string cmd = env + LONGPO_BINARY + " " + args + " > /dev/null 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << args;
+        EXPECT_TRUE(std::filesystem::is_empty(xdg)) << args << " wrote into the data folder";
+        EXPECT_TRUE(std::filesystem::is_empty(home)) << args << " wrote into the home folder";
+    }
+    std::ifstream in(report);
+    Json r = Json::parse(in);
+    EXPECT_TRUE(r["finished"]) << "the autoplayed level still plays to its end in memory";
+}
+
 }  // namespace
 }  // namespace lp

@@ -4,6 +4,7 @@
 
 #include "core/Camera.h"
 #include "core/Canvas.h"
+#include "core/Input.h"
 #include "core/MeshRenderer.h"
 #include "core/RectTransform.h"
 #include "helpers/GameSceneTestEnv.h"
@@ -95,6 +96,29 @@ TEST_F(CannonTest, APressOnTheCannonSwapsTheSlotsAndNeitherAimsNorFires) {
     Tap(kEmptySide);
     EXPECT_EQ(Shots(), 1) << "the next press aims and fires again";
     EXPECT_EQ(Cannon()->shootBallList.back()->ballColor, BallColor::blue);
+}
+
+TEST_F(CannonTest, OnADesktopTheRightButtonAndSpaceSwapAndAHoveringMouseAims) {
+    Cannon()->shootColor = {BallColor::red, BallColor::blue};
+    Input::SecondaryClick(Camera::main()->WorldToScreenPoint(kEmptySide));
+    engine->Tick(kFrame);
+    EXPECT_EQ(Cannon()->shootColor[0], BallColor::blue);
+    Input::Key(KeyCode::Space);
+    engine->Tick(kFrame);
+    EXPECT_EQ(Cannon()->shootColor[0], BallColor::red);
+    EXPECT_EQ(Shots(), 0) << "a swap never fires";
+
+    // Hovering turns the barrel towards the pointer; the click then fires along that aim.
+    for (Vec3 target : {Vec3{-2, 2, 0}, Vec3{2, -2, 0}}) {
+        Input::PointerMove(Camera::main()->WorldToScreenPoint(target));
+        engine->Tick(kFrame);
+        const Vec3 aim = -Cannon()->transform->up();
+        const Vec3 from = Cannon()->transform->position();
+        const Vec3 to = Vec3{target.x - from.x, target.y - from.y, 0}.Normalized();
+        EXPECT_NEAR(aim.x, to.x, 1e-3f);
+        EXPECT_NEAR(aim.y, to.y, 1e-3f);
+    }
+    EXPECT_EQ(Shots(), 0) << "hovering never fires";
 }
 
 TEST_F(CannonTest, ATouchThatBeganOnAWidgetDoesNotFire) {

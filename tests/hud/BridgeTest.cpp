@@ -7,6 +7,7 @@
 #include "core/Resources.h"
 #include "helpers/HudTestEnv.h"
 #include "helpers/ScratchDirectory.h"
+#include "scenes/PlaceholderLobby.h"
 #include "scenes/PlatformBridges.h"
 #include "services/AdZoneAggregate_IOS.h"
 #include "services/Android_SDkManager.h"
@@ -98,12 +99,10 @@ TEST_F(BridgeTest, ARevivingShareRevivesOnlyWhenItCounts) {
     EXPECT_EQ(Gm()->gameState(), GameState::Revive);
 }
 
-TEST_F(BridgeTest, TheBackKeyAsksToExitOnlyOnAndroidAndTheHostConfirmsBeforeQuitting) {
-    LoadPlaying(1);
-    Input::BackKey();
-    Run(0.1f);
-    EXPECT_EQ(HostCalls("ExitGame"), 0) << "not on this platform";
+TEST_F(BridgeTest, TheBackKeyInTheLobbyAsksTheHostToExitAndTheHostConfirmsBeforeQuitting) {
     appServices->platformName = "Android";
+    engine->scenes().LoadSceneNow(kLobbySceneName);
+    Run(0.7f);
     Input::BackKey();
     Run(0.1f);
     EXPECT_EQ(HostCalls("ExitGame"), 1);

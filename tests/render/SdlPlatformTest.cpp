@@ -27,14 +27,13 @@ protected:
         Input::Reset();
         Screen::SetSize(540, 960);
     }
-    void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    void Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
             e.motion.x = x, e.motion.y = y, e.motion.which = which;
         } else {
-            e.button.x = x, e.button.y = y, e.button.which = which,
-            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = button;
         }
         platform->HandleEvent(e);
     }
@@ -96,6 +95,35 @@ TEST_F(SdlPlatformInputTest, FirstFingerIsThePointerUntilItLifts) {
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetMouseButtonDown());
     EXPECT_EQ(Input::mousePosition(), (Vec2{0, 0}));
+}
+
+TEST_F(SdlPlatformInputTest, TheRightButtonSpaceAndPAreTheDesktopsExtras) {
+    Mouse(SDL_MOUSEMOTION, 50, 100);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::IsHovering()) << "a mouse moving unpressed hovers";
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::IsHovering()) << "only in the frame it moved";
+    Mouse(SDL_MOUSEBUTTONDOWN, 60, 100, 0, SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONUP, 60, 100, 0, SDL_BUTTON_RIGHT);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButtonDown()) << "the right button is no press of the pointer";
+    EXPECT_FALSE(Input::GetMouseButton());
+    Mouse(SDL_MOUSEBUTTONDOWN, 60, 100);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::IsHovering()) << "a press is not a hover";
+    Mouse(SDL_MOUSEMOTION, 70, 100);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::IsHovering()) << "nor is a drag";
+    Key(SDLK_SPACE);
+    Key(SDLK_p);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::P));
+    EXPECT_FALSE(Input::GetBackKeyDown());
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
 }
 
 TEST_F(SdlPlatformInputTest, KeysBackAndQuit) {
