@@ -48,8 +48,8 @@ bool ReadEvents(const Json& list, long tickCount, std::vector<ReplayEvent>& out,
             !e[1].is_number_integer() || !e[2].is_number() || !e[3].is_number())
             return (error = "an event is not [tick, kind, x, y]", false);
         ReplayEvent ev{e[0].get<long>(), e[1].get<int>(), e[2].get<float>(), e[3].get<float>()};
-        if (ev.tick < 0 || ev.tick > tickCount || ev.kind < Input::kMove || ev.kind > Input::kPKey ||
-            !std::isfinite(ev.x) || !std::isfinite(ev.y))
+        if (ev.tick < 0 || ev.tick > tickCount || ev.kind < Input::kMove ||
+            ev.kind > Input::kPKey || !std::isfinite(ev.x) || !std::isfinite(ev.y))
             return (error = "an event is out of range", false);
         if (!out.empty() && ev.tick < out.back().tick)
             return (error = "events are not in tick order", false);
