@@ -42,6 +42,7 @@
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
+#include "scenes/NoticeToast.h"
 #include "services/AnalyticsSdk.h"
 
 namespace lp {
@@ -160,6 +161,7 @@ bool GameApp::OpenPlatform() {
 bool GameApp::StartFirstScene() {
     RegisterGameContent();
     if (options_.colourMarks) ColourMarkArt::ForceOn();
+    NoticeToast::Install();  // before any scene: the store may have news from its opening
     if (options_.previewLevel > 0) {
         if (!PreviewLevel(options_.previewLevel)) return false;
         engine_->Tick(0);

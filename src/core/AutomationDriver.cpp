@@ -1,6 +1,7 @@
 #include "core/AutomationDriver.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +40,21 @@ const std::string& RequireString(const Json& cmd, const char* key) {
     if (!cmd.contains(key) || !cmd[key].is_string())
         Fail(std::string("missing string field '") + key + "'");
     return cmd[key].get_ref<const std::string&>();
+}
+
+/// The integer of `j` when it lies in [lo, hi]: JSON integers beyond 64 bits, and unsigned
+/// values that would wrap to negative ones, are out of range rather than cut.
+std::optional<int64_t> IntegerIn(const Json& j, int64_t lo, int64_t hi) {
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(INT64_MAX) || static_cast<int64_t>(u) > hi) return {};
+        return static_cast<int64_t>(u) >= lo ? std::optional<int64_t>(static_cast<int64_t>(u))
+                                             : std::nullopt;
+    }
+    if (!j.is_number_integer()) return {};
+    const int64_t v = j.get<int64_t>();
+    if (v < lo || v > hi) return {};
+    return v;
 }
 
 /// A screen point from {x,y} in pixels (y up) or {world:[x,y]} through the main camera.
@@ -112,10 +128,14 @@ Json AutomationDriver::Dispatch(const Json& cmd) {
     }
     if (name.rfind("store.", 0) == 0) return Store(name.substr(6), cmd);
     if (name == "clock.set") {
-        if (!cmd.contains("utc") || !cmd["utc"].is_number_integer())
-            Fail("clock.set needs integer utc seconds");
-        int64_t offset = cmd.value("offset", 0);
-        Clock::Set(cmd["utc"].get<int64_t>(), offset);
+        auto utc = cmd.contains("utc") ? IntegerIn(cmd["utc"], Clock::kMinUtc, Clock::kMaxUtc)
+                                       : std::nullopt;
+        if (!utc) Fail("clock.set needs integer utc seconds within the years 1..9999");
+        auto offset = cmd.contains("offset")
+                          ? IntegerIn(cmd["offset"], -Clock::kMaxOffset, Clock::kMaxOffset)
+                          : std::optional<int64_t>(0);
+        if (!offset) Fail("offset must be integer seconds within -18..18 hours");
+        Clock::Set(*utc, *offset);
         if (cmd.contains("pattern") && cmd["pattern"].is_string())
             Clock::SetShortDatePattern(cmd["pattern"]);
         return {{"today", Clock::TodayShortDate()}};
@@ -145,10 +165,9 @@ Json AutomationDriver::Dispatch(const Json& cmd) {
 Json AutomationDriver::Step(const Json& cmd) {
     int frames = 1;
     if (cmd.contains("frames")) {
-        if (!cmd["frames"].is_number_integer() || cmd["frames"].get<int>() < 0 ||
-            cmd["frames"].get<int>() > 1000000)
-            Fail("frames must be an integer 0..1000000");
-        frames = cmd["frames"].get<int>();
+        auto n = IntegerIn(cmd["frames"], 0, 1000000);
+        if (!n) Fail("frames must be an integer 0..1000000");
+        frames = static_cast<int>(*n);
     }
     float dt = defaultDt;
     if (cmd.contains("dt")) {
@@ -218,7 +237,7 @@ Json AutomationDriver::Store(const std::string& op, const Json& cmd) {
     const std::string& key = RequireString(cmd, "key");
     if (op == "has") return {{"has", store.HasKey(key)}};
     if (op == "delete") {
-        store.DeleteKey(key);
+        if (!store.DeleteKey(key)) Fail("the store could not delete " + key);
         return {};
     }
     if (op == "get") {
@@ -230,14 +249,17 @@ Json AutomationDriver::Store(const std::string& op, const Json& cmd) {
     if (op == "set") {
         if (!cmd.contains("value")) Fail("store.set needs a value");
         const Json& v = cmd["value"];
+        bool written = false;
         if (v.is_number_integer()) {
-            if (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
-                Fail("value out of int range");
-            store.SetInt(key, v.get<int>());
-        } else if (v.is_string())
-            store.SetString(key, v.get<std::string>());
-        else
+            auto n = IntegerIn(v, INT32_MIN, INT32_MAX);
+            if (!n) Fail("value out of int range");
+            written = store.SetInt(key, static_cast<int>(*n));
+        } else if (v.is_string()) {
+            written = store.SetString(key, v.get<std::string>());
+        } else {
             Fail("value must be an integer or a string");
+        }
+        if (!written) Fail("the store could not write " + key);
         return {};
     }
     Fail("unknown store command " + op);

@@ -1,5 +1,7 @@
 #include "core/MemoryKeyValueStore.h"
 
+#include <utility>
+
 namespace lp {
 
 namespace {
@@ -17,6 +19,22 @@ void KeyValueStore::Install(std::unique_ptr<KeyValueStore> store) {
     InstalledStore() = std::move(store);
 }
 
+namespace {
+std::vector<StoreNotice>& PendingNotices() {
+    static std::vector<StoreNotice> pending;
+    return pending;
+}
+}  // namespace
+
+std::vector<StoreNotice> KeyValueStore::TakeNotices() {
+    return std::exchange(PendingNotices(), {});
+}
+
+void KeyValueStore::Raise(StoreNotice notice) {
+    auto& pending = PendingNotices();
+    if (pending.empty() || pending.back() != notice) pending.push_back(notice);
+}
+
 // A value stored as the other type reads as the default, as on the devices.
 int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) {
     auto it = values_.find(key);
@@ -24,8 +42,9 @@ int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) {
     return std::get<int>(it->second);
 }
 
-void MemoryKeyValueStore::SetInt(const std::string& key, int value) {
+bool MemoryKeyValueStore::SetInt(const std::string& key, int value) {
     values_[key] = value;
+    return true;
 }
 
 std::string MemoryKeyValueStore::GetString(const std::string& key,
@@ -36,18 +55,21 @@ std::string MemoryKeyValueStore::GetString(const std::string& key,
     return std::get<std::string>(it->second);
 }
 
-void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+bool MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    return true;
 }
 
 bool MemoryKeyValueStore::HasKey(const std::string& key) {
     return values_.count(key) > 0;
 }
-void MemoryKeyValueStore::DeleteKey(const std::string& key) {
+bool MemoryKeyValueStore::DeleteKey(const std::string& key) {
     values_.erase(key);
+    return true;
 }
-void MemoryKeyValueStore::DeleteAll() {
+bool MemoryKeyValueStore::DeleteAll() {
     values_.clear();
+    return true;
 }
 
 }  // namespace lp

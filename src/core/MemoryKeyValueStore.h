@@ -10,12 +10,12 @@ namespace lp {
 class MemoryKeyValueStore : public KeyValueStore {
 public:
     int GetInt(const std::string& key, int defaultValue = 0) override;
-    void SetInt(const std::string& key, int value) override;
+    bool SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") override;
-    void SetString(const std::string& key, const std::string& value) override;
+    bool SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
+    bool DeleteKey(const std::string& key) override;
+    bool DeleteAll() override;
 
 private:
     std::map<std::string, std::variant<int, std::string>> values_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "core/Clock.h"
 #include "core/Log.h"
@@ -67,33 +68,51 @@ void SqliteKeyValueStore::StatementDeleter::operator()(sqlite3_stmt* statement) 
     sqlite3_finalize(statement);
 }
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, std::string vfs)
+    : file_(std::move(file)), vfs_(std::move(vfs)) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    // A directory where the file belongs holds no save: it goes aside like a damaged file.
+    if (std::filesystem::is_directory(file_, ec)) SetAside("存档位置是一个文件夹");
     std::string reason;
     if (OpenAt(file_.string(), reason)) return;
     Close();
+    if (!IsDamage(lastCode_)) {
+        // Read-only, full, locked or failing for now: the save stays exactly where it is and
+        // is read again at the next start; this run plays on a copy in memory.
+        Log::Error("存档暂时无法打开，文件保持原样，本次游戏只存在内存中：" + file_.string() +
+                   "（" + reason + "）");
+        FallBackToMemory(true);
+        return;
+    }
     SetAside(reason);
     if (OpenAt(file_.string(), reason)) return;
     Log::Error("新存档也无法创建，本次的存档只在内存中：" + file_.string() + "（" + reason + "）");
     Close();
-    FallBackToMemory();
+    FallBackToMemory(false);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
     Close();
 }
 
+bool SqliteKeyValueStore::IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 bool SqliteKeyValueStore::OpenAt(const std::string& path, std::string& reason) {
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             vfs_.empty() ? nullptr : vfs_.c_str());
     if (rc != SQLITE_OK) {
+        lastCode_ = db_ ? sqlite3_extended_errcode(db_) : rc;
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (sqlite3_db_readonly(db_, "main") == 1) {
+        lastCode_ = SQLITE_READONLY;
         reason = "文件只读";
         return false;
     }
@@ -106,17 +125,20 @@ bool SqliteKeyValueStore::OpenAt(const std::string& path, std::string& reason) {
 bool SqliteKeyValueStore::IsSound(std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+        lastCode_ = sqlite3_extended_errcode(db_);
         reason = sqlite3_errmsg(db_);
         return false;
     }
     Statement check(raw);
     if (sqlite3_step(check.get()) != SQLITE_ROW) {
+        lastCode_ = sqlite3_extended_errcode(db_);
         reason = sqlite3_errmsg(db_);
         return false;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     std::string text = verdict ? verdict : "quick_check failed";
     if (text == "ok") return true;
+    lastCode_ = SQLITE_CORRUPT;
     // One log line: the findings joined, and only the first few.
     std::replace(text.begin(), text.end(), '\n', ' ');
     reason = text.substr(0, 160);
@@ -126,6 +148,7 @@ bool SqliteKeyValueStore::IsSound(std::string& reason) {
 bool SqliteKeyValueStore::Execute(const char* sql, std::string& reason) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    lastCode_ = sqlite3_extended_errcode(db_);
     reason = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
     return false;
@@ -136,6 +159,7 @@ bool SqliteKeyValueStore::PrepareStatements(std::string& reason) {
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
             SQLITE_OK) {
+            lastCode_ = sqlite3_extended_errcode(db_);
             reason = sqlite3_errmsg(db_);
             return false;
         }
@@ -178,10 +202,62 @@ void SqliteKeyValueStore::SetAside(const std::string& reason) {
                "）");
 }
 
-void SqliteKeyValueStore::FallBackToMemory() {
+void SqliteKeyValueStore::FallBackToMemory(bool copySaved) {
     durable_ = false;
+    Raise(StoreNotice::RunningOnMemory);
     std::string reason;
-    if (!OpenAt(":memory:", reason)) Log::Error("内存存档也无法打开：" + reason);
+    const std::string vfs = std::exchange(vfs_, {});  // memory needs no file system
+    if (!OpenAt(":memory:", reason)) return Log::Error("内存存档也无法打开：" + reason);
+    vfs_ = vfs;
+    if (copySaved) CopySavedValues();
+}
+
+bool SqliteKeyValueStore::CopyFrom(const std::string& name, int flags) {
+    sqlite3* saved = nullptr;
+    bool copied = false;
+    sqlite3_stmt* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(name.c_str(), &saved, flags, vfs_.empty() ? nullptr : vfs_.c_str());
+    if (opened == SQLITE_OK) sqlite3_busy_timeout(saved, kBusyTimeoutMs);
+    if (opened == SQLITE_OK &&
+        sqlite3_prepare_v2(saved, "SELECT key, value FROM kv", -1, &raw, nullptr) == SQLITE_OK) {
+        Statement rows(raw);
+        int count = 0, rc = 0;
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            ResetOnExit reset(upsert_.get());
+            sqlite3_bind_value(upsert_.get(), 1, sqlite3_column_value(rows.get(), 0));
+            sqlite3_bind_value(upsert_.get(), 2, sqlite3_column_value(rows.get(), 1));
+            count += sqlite3_step(upsert_.get()) == SQLITE_DONE;
+        }
+        copied = rc == SQLITE_DONE || count > 0;
+        if (copied) Log::Info("本次游戏读取了存档中的 " + std::to_string(count) + " 项数据");
+    }
+    sqlite3_close_v2(saved);
+    return copied;
+}
+
+std::string SqliteKeyValueStore::ImmutableUri() const {
+    // A read-only folder cannot take the files a shared reader makes: read the file as it
+    // lies, which is what a cleanly closed store holds.
+    std::string uri = "file:";
+    for (unsigned char c : file_.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+void SqliteKeyValueStore::CopySavedValues() {
+    std::error_code ec;
+    if (!upsert_ || !std::filesystem::is_regular_file(file_, ec)) return;
+    if (CopyFrom(file_.string(), SQLITE_OPEN_READONLY)) return;
+    if (CopyFrom(ImmutableUri(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) return;
+    Log::Error("存档暂时无法读取，本次游戏从空白开始：" + file_.string());
 }
 
 bool SqliteKeyValueStore::FindRow(const std::string& key) {
@@ -222,41 +298,52 @@ bool SqliteKeyValueStore::HasKey(const std::string& key) {
     return FindRow(key);
 }
 
-void SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, const std::string& key,
+bool SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, const std::string& key,
                                    const char* what) {
-    int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE)
-        Log::Error(std::string("存档") + what + "失败：" + key + "（" + sqlite3_errmsg(db_) + "）");
+    if (sqlite3_step(statement) == SQLITE_DONE) {
+        writeFailing_ = false;
+        return true;
+    }
+    return WriteFailed(key, what, sqlite3_errmsg(db_));
 }
 
-void SqliteKeyValueStore::SetInt(const std::string& key, int value) {
-    if (!upsert_) return;
+bool SqliteKeyValueStore::WriteFailed(const std::string& key, const char* what,
+                                      const std::string& why) {
+    Log::Error(std::string("存档") + what + "失败：" + key + "（" + why + "）");
+    // The player hears of it once for a run of failures (a full disk fails every write).
+    if (!writeFailing_) Raise(StoreNotice::WriteFailed);
+    writeFailing_ = true;
+    return false;
+}
+
+bool SqliteKeyValueStore::SetInt(const std::string& key, int value) {
+    if (!upsert_) return WriteFailed(key, "写入", "存档未打开");
     ResetOnExit reset(upsert_.get());
     if (!BindText(upsert_.get(), 1, key) ||
         sqlite3_bind_int64(upsert_.get(), 2, value) != SQLITE_OK)
-        return Log::Error("存档写入失败：" + key);
-    RunWrite(upsert_.get(), key, "写入");
+        return WriteFailed(key, "写入", sqlite3_errmsg(db_));
+    return RunWrite(upsert_.get(), key, "写入");
 }
 
-void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
-    if (!upsert_) return;
+bool SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    if (!upsert_) return WriteFailed(key, "写入", "存档未打开");
     ResetOnExit reset(upsert_.get());
     if (!BindText(upsert_.get(), 1, key) || !BindText(upsert_.get(), 2, value))
-        return Log::Error("存档写入失败：" + key);
-    RunWrite(upsert_.get(), key, "写入");
+        return WriteFailed(key, "写入", sqlite3_errmsg(db_));
+    return RunWrite(upsert_.get(), key, "写入");
 }
 
-void SqliteKeyValueStore::DeleteKey(const std::string& key) {
-    if (!remove_) return;
+bool SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    if (!remove_) return WriteFailed(key, "删除", "存档未打开");
     ResetOnExit reset(remove_.get());
-    if (!BindText(remove_.get(), 1, key)) return Log::Error("存档删除失败：" + key);
-    RunWrite(remove_.get(), key, "删除");
+    if (!BindText(remove_.get(), 1, key)) return WriteFailed(key, "删除", sqlite3_errmsg(db_));
+    return RunWrite(remove_.get(), key, "删除");
 }
 
-void SqliteKeyValueStore::DeleteAll() {
-    if (!removeAll_) return;
+bool SqliteKeyValueStore::DeleteAll() {
+    if (!removeAll_) return WriteFailed("*", "清空", "存档未打开");
     ResetOnExit reset(removeAll_.get());
-    RunWrite(removeAll_.get(), "*", "清空");
+    return RunWrite(removeAll_.get(), "*", "清空");
 }
 
 }  // namespace lp
