@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -28,6 +29,10 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
+int64_t Bounded(int64_t utc) {
+    return std::clamp(utc, Clock::kMinUtc, Clock::kMaxUtc);
+}
+
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -44,6 +49,8 @@ int64_t Clock::UtcOffsetSeconds() {
 }
 
 DateTime Clock::FromEpochSeconds(int64_t seconds) {
+    // Outside the years 1..9999 (a zone offset either side) no date is meant: keep to them.
+    seconds = std::clamp(seconds, kMinUtc - kMaxOffset, kMaxUtc + kMaxOffset);
     int64_t days = FloorDiv(seconds, 86400);
     int64_t rem = seconds - days * 86400;
     int64_t z = days + 719468;
@@ -67,11 +74,11 @@ DateTime Clock::FromEpochSeconds(int64_t seconds) {
 int64_t Clock::ToEpochSeconds(const DateTime& dt) {
     return DaysFromCivil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day)) *
                86400 +
-           dt.hour * 3600 + dt.minute * 60 + dt.second;
+           int64_t{dt.hour} * 3600 + int64_t{dt.minute} * 60 + dt.second;
 }
 
 DateTime Clock::LocalFromUtc(int64_t utcSeconds) {
-    return FromEpochSeconds(utcSeconds + UtcOffsetSeconds());
+    return FromEpochSeconds(Bounded(utcSeconds) + UtcOffsetSeconds());
 }
 
 DateTime Clock::LocalNow() {
@@ -157,13 +164,14 @@ std::optional<DateTime> Clock::ParseShortDate(const std::string& text) {
 
 void Clock::Set(int64_t utcSeconds, int64_t utcOffsetSeconds) {
     g_pinned = true;
-    g_utc = utcSeconds;
-    g_offset = utcOffsetSeconds;
+    g_utc = Bounded(utcSeconds);
+    g_offset = std::clamp(utcOffsetSeconds, -kMaxOffset, kMaxOffset);
 }
 
 void Clock::Advance(int64_t seconds) {
     if (!g_pinned) Set(UtcSeconds(), SystemOffset());
-    g_utc += seconds;
+    // Both within bounds after the clamp, so the sum cannot overflow.
+    g_utc = Bounded(g_utc + std::clamp(seconds, kMinUtc - kMaxUtc, kMaxUtc - kMinUtc));
 }
 
 void Clock::UseSystem() {

@@ -17,6 +17,12 @@ struct DateTime {
 
 class Clock {
 public:
+    /// The clock keeps to the years 1..9999: 0001-01-01 00:00:00 and 9999-12-31 23:59:59 UTC.
+    static constexpr int64_t kMinUtc = -62135596800;
+    static constexpr int64_t kMaxUtc = 253402300799;
+    /// Zone offsets beyond 18 hours either way do not exist.
+    static constexpr int64_t kMaxOffset = 18 * 3600;
+
     /// Whole seconds since 1970-01-01 00:00:00 UTC.
     static int64_t UtcSeconds();
     /// Local time zone offset in seconds east of UTC.
@@ -35,7 +41,8 @@ public:
     /// Adds whole days to a date (time of day kept).
     static DateTime AddDays(const DateTime& dt, int days);
 
-    /// Pins the clock: UTC seconds and the zone offset. Time then stands still until advanced.
+    /// Pins the clock: UTC seconds and the zone offset (each kept within its bounds). Time then
+    /// stands still until advanced.
     static void Set(int64_t utcSeconds, int64_t utcOffsetSeconds);
     static void Advance(int64_t seconds);
     /// Back to the system clock and the system time zone.
