@@ -23,30 +23,30 @@ int SnapshotKeyValueStore::GetInt(const std::string& key, int defaultValue) {
     Remember(key);
     return inner_->GetInt(key, defaultValue);
 }
-void SnapshotKeyValueStore::SetInt(const std::string& key, int value) {
+bool SnapshotKeyValueStore::SetInt(const std::string& key, int value) {
     Remember(key);
-    inner_->SetInt(key, value);
+    return inner_->SetInt(key, value);
 }
 std::string SnapshotKeyValueStore::GetString(const std::string& key,
                                              const std::string& defaultValue) {
     Remember(key);
     return inner_->GetString(key, defaultValue);
 }
-void SnapshotKeyValueStore::SetString(const std::string& key, const std::string& value) {
+bool SnapshotKeyValueStore::SetString(const std::string& key, const std::string& value) {
     Remember(key);
-    inner_->SetString(key, value);
+    return inner_->SetString(key, value);
 }
 bool SnapshotKeyValueStore::HasKey(const std::string& key) {
     Remember(key);
     return inner_->HasKey(key);
 }
-void SnapshotKeyValueStore::DeleteKey(const std::string& key) {
+bool SnapshotKeyValueStore::DeleteKey(const std::string& key) {
     Remember(key);
-    inner_->DeleteKey(key);
+    return inner_->DeleteKey(key);
 }
-void SnapshotKeyValueStore::DeleteAll() {
+bool SnapshotKeyValueStore::DeleteAll() {
     wiped_ = true;
-    inner_->DeleteAll();
+    return inner_->DeleteAll();
 }
 
 }  // namespace lp

@@ -15,12 +15,12 @@ public:
     explicit SnapshotKeyValueStore(std::unique_ptr<KeyValueStore> inner);
 
     int GetInt(const std::string& key, int defaultValue = 0) override;
-    void SetInt(const std::string& key, int value) override;
+    bool SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") override;
-    void SetString(const std::string& key, const std::string& value) override;
+    bool SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
+    bool DeleteKey(const std::string& key) override;
+    bool DeleteAll() override;
 
     /// Every key touched so far, as it was before the game first touched it.
     const std::map<std::string, ReplayStoredValue>& firstSeen() const { return firstSeen_; }
