@@ -9,7 +9,7 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/AudioSource.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"

@@ -17,7 +17,7 @@
 #include "chain/Ball.h"
 #include "chain/BallsCannon.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
 #include "foundation/CommandMethod.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/MeshRenderer.h"
@@ -15,7 +15,7 @@
 #include "core/Time.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
-#include "game/GameManager.h"
+#include "chain/ChainHost.h"
 
 namespace lp {
 
@@ -95,7 +95,7 @@ void Ball::SetBallInit(BallColor color, BallType type, bool isShoot) {
     IsShootBall = isShoot;
     DeleteFlag = false;
     IsArriveEnd = false;
-    gameManager = GameManager::Ins();
+    gameManager = ChainHost::Current();
     IsCollision = true;
     raisedZones = 0;
     // Bomb and eliminate shots carry their own look and never join a chain.

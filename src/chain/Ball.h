@@ -11,7 +11,7 @@
 namespace lp {
 
 class GameLogicManager;
-class GameManager;
+class ChainHost;
 class SortingGroup;
 
 class Ball : public Component {
@@ -49,7 +49,7 @@ public:
     /// Already counted at the end hole.
     bool IsArriveEnd = false;
     SortingGroup* _sortingGroup = nullptr;
-    GameManager* gameManager = nullptr;
+    ChainHost* gameManager = nullptr;
     /// Life of a timed special type, seconds of play.
     float specialBallTimer = 15;
     /// Seconds of play elapsed in the current special life.

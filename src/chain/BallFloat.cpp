@@ -11,7 +11,7 @@
 #include "core/Resources.h"
 #include "core/Time.h"
 #include "foundation/PoolManager.h"
-#include "game/GameManager.h"
+#include "chain/ChainHost.h"
 
 namespace lp {
 
@@ -43,7 +43,7 @@ void BallFloat::Init(BallType type) {
 }
 
 void BallFloat::Update() {
-    GameManager* gm = GameManager::Ins();
+    ChainHost* gm = ChainHost::Current();
     if (!gm || gm->gameState() != GameState::Playing) return;
     timing += Time::deltaTime();
     if (timing >= timer) {
@@ -60,7 +60,7 @@ void BallFloat::Update() {
 }
 
 void BallFloat::Expire() {
-    GameManager* gm = GameManager::Ins();
+    ChainHost* gm = ChainHost::Current();
     for (GameLogicManager* track : gm->LogicManagers)
         if (track && track->factoryManager) track->factoryManager->RemoveFloatBalls(this);
     // Not listed on any track (should not happen): still take it off the field.

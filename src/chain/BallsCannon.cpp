@@ -6,7 +6,7 @@
 
 #include "chain/Ball.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
@@ -20,7 +20,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
-#include "game/GameManager.h"
+#include "chain/ChainHost.h"
 
 namespace lp {
 
@@ -47,7 +47,7 @@ bool IsSpecialShot(BallType t) {
 }  // namespace
 
 void BallsCannon::CannonInit() {
-    gameManager = GameManager::Ins();
+    gameManager = ChainHost::Current();
     shootAudioSource = GetComponent<AudioSource>();
     batteryTrans = transform->childCount() > 0 ? transform->GetChild(0) : nullptr;
     changeAudioSource =
@@ -63,7 +63,7 @@ void BallsCannon::CannonInit() {
         .SetEase(Ease::Linear)
         .SetLoops(6)
         .OnComplete([this] {
-            GameManager* gm = GameManager::Ins();
+            ChainHost* gm = ChainHost::Current();
             if (gm && gm->mapConfig[0] && !gm->mapConfig[0]->pathPointList.empty())
                 FollowCoroutine(gm->mapConfig[0]->pathPointList[0]);
         });

@@ -13,12 +13,12 @@ namespace lp {
 
 class AudioSource;
 class Ball;
-class GameManager;
+class ChainHost;
 class MeshRenderer;
 
 class BallsCannon : public Singleton<BallsCannon> {
 public:
-    GameManager* gameManager = nullptr;
+    ChainHost* gameManager = nullptr;
     /// Parent of all shots (scene-set).
     Transform* BallsParent = nullptr;
     /// The shots in flight, oldest first.

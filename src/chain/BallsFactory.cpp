@@ -7,7 +7,7 @@
 #include "chain/Ball.h"
 #include "chain/BallFloat.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -15,8 +15,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
-#include "game/GameManager.h"
-#include "game/GameUIManager.h"
+#include "chain/ChainHost.h"
 
 namespace lp {
 
@@ -93,7 +92,7 @@ Ball* BallsFactory::CreateNewBall() {
     BallsList.push_back(ball);
     GeneratedBalls += 1;
     if (IsFristFactory)
-        if (GameUIManager* ui = GameUIManager::Ins()) ui->UpdateGameUIProgress(GeneratedBalls);
+        if (ChainHost* host = ChainHost::Current()) host->UpdateGameProgress(GeneratedBalls);
     return ball;
 }
 
@@ -181,7 +180,7 @@ std::vector<BallColor> BallsFactory::GetAllBallsColor() const {
 }
 
 void BallsFactory::Update() {
-    GameManager* gm = GameManager::Ins();
+    ChainHost* gm = ChainHost::Current();
     if (!gm || gm->gameState() != GameState::Playing) return;
     timIng += Time::deltaTime();
     if (timIng < timer) return;
@@ -225,12 +224,12 @@ Vec3 BallsFactory::GetVerticalVector(int i) const {
 }
 
 void BallsFactory::CreateFloatBall(float progress) {
-    GameManager* gm = GameManager::Ins();
+    ChainHost* gm = ChainHost::Current();
     if (!PoolManager::Ins() || !gm) return;
     if (!gameLogicManager || !gameLogicManager->mapConfig ||
         gameLogicManager->mapConfig->pathPointList.empty())
         return;
-    GameObject* go = PoolManager::Ins()->LoadPrefab(gm->transform, kFloatTemplate);
+    GameObject* go = PoolManager::Ins()->LoadPrefab(gm->PickupParent(), kFloatTemplate);
     BallFloat* pickup = go ? go->GetComponent<BallFloat>() : nullptr;
     if (!pickup) {
         Log::Error(std::string("悬浮球模板不可用: ") + kFloatTemplate);

@@ -9,7 +9,7 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/LevelRidge.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -18,7 +18,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
-#include "game/GameManager.h"
+#include "chain/ChainHost.h"
 
 namespace lp {
 
@@ -76,7 +76,7 @@ void GameLogicManager::Start() {
 
 void GameLogicManager::Init(int index, std::shared_ptr<MapConfig> track) {
     m_LogicManagerIndex = index;
-    gameManager = GameManager::Ins();
+    gameManager = ChainHost::Current();
     ballsCannon = BallsCannon::Ins();
     ballDistance = GameData::Ins()->ballDistance;
     mapConfig = std::move(track);
@@ -132,22 +132,22 @@ void GameLogicManager::Update() {
         case MoveStatus::Back:
             if (isInsertIng) return;
             SegmentBack(normalSpeed);
-            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, GameManager::kBackSlot);
+            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, ChainHost::kBackSlot);
             break;
         case MoveStatus::Pause:
-            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, GameManager::kPauseSlot);
+            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, ChainHost::kPauseSlot);
             break;
         case MoveStatus::Slow:
             FirstSegmentMove();
-            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, GameManager::kSlowSlot);
+            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, ChainHost::kSlowSlot);
             break;
         case MoveStatus::Skill_Huo:
-            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, GameManager::kSkillHuoSlot);
+            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, ChainHost::kSkillHuoSlot);
             break;
         case MoveStatus::Skill_Back:
             if (isInsertIng) return;
             SegmentBack(normalSpeed);
-            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, GameManager::kSkillBackSlot);
+            gameManager->ChangeMoveStatusTime(m_LogicManagerIndex, ChainHost::kSkillBackSlot);
             break;
     }
     if (!isInsertIng) SearchDestroy();
@@ -617,15 +617,15 @@ void GameLogicManager::DesSpecialBall(Ball* ball) {
             PlaySpecialAudio(BallType::eliminate);
             break;
         case BallType::suspend:
-            gameManager->SetMoveStatusTime(GameManager::kPauseSlot, 2);
+            gameManager->SetMoveStatusTime(ChainHost::kPauseSlot, 2);
             PlaySpecialAudio(BallType::suspend);
             break;
         case BallType::retreat:
-            gameManager->SetMoveStatusTime(GameManager::kBackSlot, 2);
+            gameManager->SetMoveStatusTime(ChainHost::kBackSlot, 2);
             PlaySpecialAudio(BallType::retreat);
             break;
         case BallType::retard:
-            gameManager->SetMoveStatusTime(GameManager::kSlowSlot, 2);
+            gameManager->SetMoveStatusTime(ChainHost::kSlowSlot, 2);
             PlaySpecialAudio(BallType::retard);
             break;
         case BallType::bubble:

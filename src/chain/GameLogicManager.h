@@ -21,7 +21,7 @@ class AudioSource;
 class Ball;
 class BallsCannon;
 class BallsFactory;
-class GameManager;
+class ChainHost;
 class MapConfig;
 
 class GameLogicManager : public Component {
@@ -59,7 +59,7 @@ public:
     std::vector<Ball*> deleteBallsList;
     /// Bubble balls already set off in the current removal pass.
     std::vector<Ball*> bubbleBallsList;
-    GameManager* gameManager = nullptr;
+    ChainHost* gameManager = nullptr;
     /// Track number, 0 or 1.
     int m_LogicManagerIndex = 0;
     /// An insertion animation is running.

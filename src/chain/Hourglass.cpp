@@ -9,8 +9,7 @@
 #include "core/SpriteRenderer.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
-#include "game/GameFXManager.h"
-#include "game/GameManager.h"
+#include "chain/ChainHost.h"
 
 namespace lp {
 
@@ -44,13 +43,13 @@ void Hourglass::Touched(Collider* other) {
     if (auto* audio = GetComponent<AudioSource>(); audio && GameData::Ins()->SoundEffSwitch() == 0)
         audio->Play();
     if (transform->childCount() > 0) transform->GetChild(0)->gameObject->SetActive(true);
-    if (GameManager* gm = GameManager::Ins())
-        gm->SetMoveStatusTime(GameManager::kPauseSlot, kPauseSeconds);
+    if (ChainHost* gm = ChainHost::Current())
+        gm->SetMoveStatusTime(ChainHost::kPauseSlot, kPauseSeconds);
     Invoke("InvokeDes", 0.5f, [this] { InvokeDes(); });
 }
 
 void Hourglass::InvokeDes() {
-    if (GameFXManager* fx = GameFXManager::Ins()) fx->DestroyHourGlass();
+    if (ChainHost* host = ChainHost::Current()) host->HourGlassTaken();
 }
 
 }  // namespace lp

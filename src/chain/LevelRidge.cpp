@@ -5,7 +5,7 @@
 
 #include "chain/Ball.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/Collider.h"
 
 namespace lp {

@@ -17,6 +17,9 @@ public:
     bool DeleteKey(const std::string& key) override;
     bool DeleteAll() override;
 
+    /// Every stored value by key (a run's saved state, for determinism checks).
+    const std::map<std::string, std::variant<int, std::string>>& values() const { return values_; }
+
 private:
     std::map<std::string, std::variant<int, std::string>> values_;
 };

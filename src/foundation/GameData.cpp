@@ -10,7 +10,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/PlayerAssets.h"
 #include "foundation/PlayerKey.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 namespace lp {
 

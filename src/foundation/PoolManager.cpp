@@ -7,6 +7,7 @@
 #include "core/RectTransform.h"
 #include "core/Resources.h"
 #include "core/Transform.h"
+#include "foundation/MapConfig.h"
 
 namespace lp {
 
@@ -100,6 +101,10 @@ MaterialPtr PoolManager::LoadMaterial(const std::string& path) {
 }
 TexturePtr PoolManager::LoadTexture(const std::string& path) {
     return Resources::LoadTexture(path);
+}
+
+std::shared_ptr<MapConfig> PoolManager::LoadMapConfigAsset(const std::string& path) {
+    return MapConfig::Load(path);
 }
 
 }  // namespace lp

@@ -8,7 +8,7 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/GameObject.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"

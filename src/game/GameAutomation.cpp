@@ -7,18 +7,18 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/AutomationDriver.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/EventSystem.h"
 #include "core/Input.h"
 #include "core/SceneManager.h"
+#include "core/ServicesBridge.h"
 #include "foundation/GameData.h"
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
-#include "services/DesktopHostActivity.h"
 
 namespace lp {
 
@@ -207,7 +207,8 @@ Json GameStateJson() {
         out["panel"] = ui->OpenPanelName();
         out["lastToast"] = ui->lastLog;
     }
-    out["video"] = DesktopHostActivity::IsVideoShowing();
+    const ServicesBridge* services = ServicesBridge::Current();
+    out["video"] = services && services->VideoShowing();
     if (GameFXManager* fx = GameFXManager::Ins())
         out["popUps"] = {{"shown", fx->shownScorePopUps},
                          {"lastScore", fx->lastPopUpScore},

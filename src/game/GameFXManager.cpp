@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/Log.h"

@@ -10,12 +10,13 @@
 #include "core/Math.h"
 #include "core/Routine.h"
 #include "core/Singleton.h"
+#include "game/RunFx.h"
 
 namespace lp {
 
 class LevelData;
 
-class GameFXManager : public Singleton<GameFXManager> {
+class GameFXManager : public Singleton<GameFXManager>, public RunFx {
 public:
     static constexpr const char* kRibbonPath = "Prefabs/EffectPrefabs/ParticleMap";
     static constexpr const char* kHourGlassPath = "Prefabs/EffectPrefabs/HourGlass";
@@ -41,23 +42,24 @@ public:
     /// Closing ribbons, by track.
     std::vector<GameObject*> tempeffMap = std::vector<GameObject*>(300, nullptr);
 
-    void FXInit();
+    void FXInit() override;
     void InitRidge();
     void InitHourGlass();
     void InitBGFX();
     /// Opening ribbon along a track (2 s); `callBack` runs when it arrives.
-    void StartCaiDaiEff(const std::vector<Vec3>& path, int index, std::function<void()> callBack);
+    void StartCaiDaiEff(const std::vector<Vec3>& path, int index,
+                        std::function<void()> callBack) override;
     void DestroyEffMap();
     /// Closing ribbon and +100 pop-ups along the points behind a cleared track's last ball.
-    void EndCaiDaiEff(const std::vector<Vec3>& path, int index);
+    void EndCaiDaiEff(const std::vector<Vec3>& path, int index) override;
     Routine ShowScore100(std::vector<Vec3> path);
-    void DestroyHourGlass();
+    void DestroyHourGlass() override;
     /// Queues a chain (score 100) or combo (score 20) pop-up showing `number`.
-    void ContinuouslyEliminate(int number, int score);
+    void ContinuouslyEliminate(int number, int score) override;
     void DetailedScore();
     Routine ShowScoreCor();
-    void ShowEndCaveat(int trackID);
-    void HideEndCaveat(int trackID);
+    void ShowEndCaveat(int trackID) override;
+    void HideEndCaveat(int trackID) override;
 
     /// Background set 0..4 of a level: 1-15 -> 0, 16-30 -> 1, ...
     static int BGFXSetOfLevel(int level);

@@ -7,7 +7,7 @@
 
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/MeshRenderer.h"
@@ -20,8 +20,8 @@
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/TimerTools.h"
-#include "game/GameFXManager.h"
-#include "game/GameUIManager.h"
+#include "game/RunFx.h"
+#include "game/RunUi.h"
 
 namespace lp {
 
@@ -56,8 +56,8 @@ void GameManager::SetGameState(GameState state) {
 }
 
 void GameManager::Start() {
-    gameUiManager = GameUIManager::Ins();
-    gameFXManager = GameFXManager::Ins();
+    gameUiManager = RunUi::Current();
+    gameFXManager = RunFx::Current();
     EveryDayByModel = Data().EveryDayByModel();
     _chainNumber = 0;
     _comboNumber = 0;
@@ -327,6 +327,14 @@ void GameManager::ShowHideEndCaveat(bool isShow, int index) {
         gameFXManager->ShowEndCaveat(index);
     else
         gameFXManager->HideEndCaveat(index);
+}
+
+void GameManager::HourGlassTaken() {
+    if (gameFXManager) gameFXManager->DestroyHourGlass();
+}
+
+Transform* GameManager::PickupParent() {
+    return transform;
 }
 
 void GameManager::UpdateGameProgress(int ballCount) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "chain/ChainHost.h"
 #include "core/Singleton.h"
 #include "foundation/GameEnums.h"
 
@@ -16,36 +17,25 @@ namespace lp {
 class MeshRenderer;
 class MapConfig;
 class GameLogicManager;
-class GameUIManager;
-class GameFXManager;
+class RunUi;
+class RunFx;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public ChainHost {
 public:
     GameManager();
 
-    // Movement timer slots (indices into moveStatusTime).
-    static constexpr int kPauseSlot = 0;
-    static constexpr int kBackSlot = 1;
-    static constexpr int kSlowSlot = 2;
-    static constexpr int kSkillBackSlot = 3;
-    static constexpr int kSkillHuoSlot = 4;
+    // The movement timer slots (kPauseSlot ...), the track assets and chain controllers, the
+    // chain speeds, the daily goal and the combo and chain counters are ChainHost's.
 
-    // --- Fields, in the order of the design ---
     /// Background quad; its material's "_bg" texture gets the level background (scene-set).
     MeshRenderer* LevelBG = nullptr;
-    /// Track assets of track 0 and 1; slot 1 is null on one-track levels.
-    std::array<std::shared_ptr<MapConfig>, 2> mapConfig;
-    /// Chain controllers of track 0 and 1 (scene-set).
-    std::array<GameLogicManager*, 2> LogicManagers{};
-    GameUIManager* gameUiManager = nullptr;
-    GameFXManager* gameFXManager = nullptr;
+    /// The scene's HUD and effects, found when the run starts (null in chain tests).
+    RunUi* gameUiManager = nullptr;
+    RunFx* gameFXManager = nullptr;
     /// Seconds left on each movement timer; a slot runs while above 0.
     std::vector<float> moveStatusTime = std::vector<float>(5, 0.0f);
     /// Base durations of slots 0, 1, 2 (filled when the scene starts).
     std::vector<float> InitStatusTime;
-    float normalSpeed = 0;
-    float backSpeed = 50;
-    float slowSpeed = 0;
     int m_LifeValue = 0;
     int m_Level = 0;
     int m_NumberOfTrack = 1;
@@ -57,20 +47,11 @@ public:
     /// Per cleared track, the points left behind its last ball (bonus and closing ribbon).
     std::vector<std::vector<Vec3>> gsBehindPoints;
     int ReviveDiamondCount = 30;
-    int _comboNumber = 0;
-    int _chainNumber = 0;
-    /// Today's daily goal 0..4.
-    int EveryDayByModel = -1;
     int eliminateCount = 0;
     int eliminateColorCount = 0;
 
     // --- Properties ---
-    GameState gameState() const { return _gameState; }
     void SetGameState(GameState state);
-    int ComboNumber() const { return _comboNumber; }
-    void SetComboNumber(int value) { _comboNumber = value; }
-    int ChainNumber() const { return _chainNumber; }
-    void SetChainNumber(int value) { _chainNumber = value; }
 
     void Start() override;
 
@@ -80,39 +61,41 @@ public:
     void PauseGame();
     void GoOnGame();
     /// Track `numOfTrack` is cleared with its last ball at `progress`.
-    void GameSucceed(int numOfTrack, float progress);
+    void GameSucceed(int numOfTrack, float progress) override;
     void Invoke_Success();
     void CalculateScore();
     void GameFailed();
     void GameRevive();
     void GameStatePlaying();
-    void GameSucceedByEveryDay();
+    void GameSucceedByEveryDay() override;
     /// True when every track's factory has supplied all its balls (also with no tracks).
-    bool IsGenerateComplete() const;
-    void ShowHideEndCaveat(bool isShow, int index);
-    void UpdateGameProgress(int ballCount);
+    bool IsGenerateComplete() const override;
+    void ShowHideEndCaveat(bool isShow, int index) override;
+    void UpdateGameProgress(int ballCount) override;
     std::string InitTitleByEveryDay() const;
     void UpdateTitleDisplay(const std::string& context);
     void PlayVibration();
+    void HourGlassTaken() override;
+    Transform* PickupParent() override;
     /// Interstitial gate: records the time of a let-through pause (no advert request here).
     void ShowPlaqueAd();
 
     // --- Movement timers ---
-    MoveStatus GetMoveStatus() const;
+    MoveStatus GetMoveStatus() const override;
     /// Counts slot `index` down by one frame; only track 0's calls count.
-    void ChangeMoveStatusTime(int trackID, int index);
+    void ChangeMoveStatusTime(int trackID, int index) override;
     /// Adds base + `time` to slot 0..2; `time` 0 clears the slot.
-    void SetMoveStatusTime(int index, float time);
-    void InitMoveStatusTime();
+    void SetMoveStatusTime(int index, float time) override;
+    void InitMoveStatusTime() override;
 
     // --- Scoring, combos, lives, difficulty ---
-    void UpdateGetScore(int score);
+    void UpdateGetScore(int score) override;
     /// One removed match group: counts the chain and pays the combo or chain bonus.
-    void ContinuouslyEliminate();
+    void ContinuouslyEliminate() override;
     void SingleEliminateCount(int count);
-    void UpdateEliminateCount(int count);
-    void SingleColorCount(int count);
-    void ReducedHealth();
+    void UpdateEliminateCount(int count) override;
+    void SingleColorCount(int count) override;
+    void ReducedHealth() override;
     void AddHealthByEndLess();
     void DifficultUpgrade(int score);
 
@@ -120,17 +103,15 @@ public:
     /// 0 back skill, 1 meteor skill.
     void TriggerSkills(int index);
     void CheckSkill_YunShi(Vec3 point);
-    void BombEliminate(Vec3 point, int index);
-    void DesSameColor(BallColor bc, int index);
+    void BombEliminate(Vec3 point, int index) override;
+    void DesSameColor(BallColor bc, int index) override;
     /// Distinct colours on all tracks, track 0's first.
-    void GetAllBallsColor(std::vector<BallColor>& list) const;
+    void GetAllBallsColor(std::vector<BallColor>& list) const override;
 
 private:
     void ApplySpeeds(const std::array<float, 2>& speeds);
     int StartingLives() const;
     void UpdateDailyCountTitle(int count);
-
-    GameState _gameState = GameState::Default;
 };
 
 }  // namespace lp

@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/RectTransform.h"
 #include "core/SceneManager.h"
+#include "core/ServicesBridge.h"
 #include "core/Slider.h"
 #include "core/Text.h"
 #include "core/Time.h"
@@ -24,9 +25,6 @@
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
 #include "game/GameManager.h"
-#include "services/Android_SDkManager.h"
-#include "services/UmengGameUApp.h"
-#include "services/WXSDK.h"
 
 namespace lp {
 
@@ -116,8 +114,8 @@ void GameUIManager::Start() {
     if (SoundEffectsOn() && EffAudioSource && !EffAudioClips.empty() && EffAudioClips[0])
         EffAudioSource->PlayOneShot(EffAudioClips[0]);
     UIManagerInit();
-    if (UmengGameUApp* analytics = LevelAnalytics())
-        analytics->StartLevel(Data().LevelDataIns.m_ShowLevelID());
+    if (ServicesBridge* analytics = LevelAnalytics())
+        analytics->LevelStarted(Data().LevelDataIns.m_ShowLevelID());
 }
 
 void GameUIManager::Update() {
@@ -487,9 +485,9 @@ void GameUIManager::GameUISucceed(int totalScore, int starNum, int gold) {
         best = totalScore;
     }
     SetScore(totalScore, best, gold);
-    if (UmengGameUApp* analytics = LevelAnalytics()) {
-        analytics->FinishLevel(level);
-        analytics->LevelStar(level, starNum);
+    if (ServicesBridge* analytics = LevelAnalytics()) {
+        analytics->LevelFinished(level);
+        analytics->LevelStars(level, starNum);
     }
 }
 
@@ -561,8 +559,8 @@ void GameUIManager::SetScore(int benCi, int zuiGao, int jinbi) {
 void GameUIManager::ShowGameFailedPanel() {
     openedPanel = "failed";
     if (GameManager* gm = GameManager::Ins()) gm->GameFailed();
-    if (UmengGameUApp* analytics = LevelAnalytics())
-        analytics->FailLevel(Data().LevelDataIns.m_ShowLevelID());
+    if (ServicesBridge* analytics = LevelAnalytics())
+        analytics->LevelFailed(Data().LevelDataIns.m_ShowLevelID());
     if (SoundManager* sound = SoundManager::Ins()) sound->PlayLoseSound();
     Transform* body = GameOverPanel ? TransformAt(&GameOverPanel->transform, 0) : nullptr;
     Transform* page = TransformAt(TransformAt(body, 1), 1);
@@ -599,15 +597,13 @@ void GameUIManager::ReviveGameByName(const std::string& name) {
         if (gm) gm->GameRevive();
     } else if (name == "advert") {
         // The offer stays open until the host reports the watched video.
-        Android_SDkManager* sdk = Android_SDkManager::Ins();
-        if (!sdk) return;
-        sdk->OnshowVideo();
-        sdk->OnVideoCompleteCallBack = [this, sdk] {
-            sdk->OnVideoCompleteCallBack = nullptr;
+        ServicesBridge* services = ServicesBridge::Current();
+        if (!services) return;
+        services->ShowRewardedVideo([this] {
             if (!ReviveOfferOpen()) return;
             DesGameOverPanel();
             if (GameManager* manager = GameManager::Ins()) manager->GameRevive();
-        };
+        });
     } else if (name == "close") {
         ShowGameFailedPanel();
     }
@@ -800,29 +796,22 @@ void GameUIManager::OnClickWatchAds(GameObject* button) {
     // Once a panel: an unclickable button asks for no second video.
     if (b && !b->interactable) return;
     if (b) b->interactable = false;
-    Android_SDkManager* sdk = Android_SDkManager::Ins();
-    if (!sdk) return;
+    ServicesBridge* services = ServicesBridge::Current();
+    if (!services) return;
     watchAdsButton_ = button;
-    sdk->OnshowVideo();
-    sdk->OnVideoCompleteCallBack = [this, sdk] {
-        sdk->OnVideoCompleteCallBack = nullptr;
+    services->ShowRewardedVideo([this] {
         if (watchAdsButton_) watchAdsButton_->SetActive(false);
         watchAdsButton_ = nullptr;
         ShowLog(kGoldToast);
         PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + kWatchAdsGold);
-    };
+    });
 }
 
 // --- Share and platform-video rewards -----------------------------------------------------
 
 void GameUIManager::sharedPlayergame() {
-    WXSDK* wx = WXSDK::Ins();
-    if (!wx) return;
-    wx->OnShareClick();
-    wx->ShareCompleteCallBack = [this, wx] {
-        wx->ShareCompleteCallBack = nullptr;
-        InvokePlayergame();
-    };
+    if (ServicesBridge* services = ServicesBridge::Current())
+        services->Share([this] { InvokePlayergame(); });
 }
 
 void GameUIManager::InvokePlayergame() {
@@ -845,27 +834,21 @@ void GameUIManager::SetGoldOffer(const std::string& picture, const std::string& 
 }
 
 void GameUIManager::sharedGoldCount() {
-    WXSDK* wx = WXSDK::Ins();
-    if (!wx) return;
-    wx->OnShareClick();
-    wx->ShareCompleteCallBack = [this, wx] {
-        SetGoldOffer("视频", "看视频可额外获得1500金币");
-        IsVideoBtn = true;
-        wx->ShareCompleteCallBack = nullptr;
-        InvokesharedGoldCount();
-    };
+    if (ServicesBridge* services = ServicesBridge::Current())
+        services->Share([this] {
+            SetGoldOffer("视频", "看视频可额外获得1500金币");
+            IsVideoBtn = true;
+            InvokesharedGoldCount();
+        });
 }
 
 void GameUIManager::VideoGoldCount() {
-    WXSDK* wx = WXSDK::Ins();
-    if (!wx) return;
-    wx->ShowAdVideo("结算");
-    wx->OnVideoCompleteCallBack = [this, wx] {
-        SetGoldOffer("分享", "分享可额外获得1500金币");
-        IsVideoBtn = false;
-        wx->OnVideoCompleteCallBack = nullptr;
-        InvokesharedGoldCount();
-    };
+    if (ServicesBridge* services = ServicesBridge::Current())
+        services->ShowPlatformVideo("结算", [this] {
+            SetGoldOffer("分享", "分享可额外获得1500金币");
+            IsVideoBtn = false;
+            InvokesharedGoldCount();
+        });
 }
 
 void GameUIManager::InvokesharedGoldCount() {
@@ -877,8 +860,8 @@ std::string GameUIManager::OpenPanelName() const {
     return pauseObj ? "pause" : openedPanel;
 }
 
-UmengGameUApp* GameUIManager::LevelAnalytics() const {
-    return Data().gameModel == GameModel::CheckPoint ? UmengGameUApp::Ins() : nullptr;
+ServicesBridge* GameUIManager::LevelAnalytics() const {
+    return Data().gameModel == GameModel::CheckPoint ? ServicesBridge::Current() : nullptr;
 }
 
 }  // namespace lp

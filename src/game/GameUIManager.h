@@ -10,6 +10,7 @@
 
 #include "core/AudioBackend.h"
 #include "core/Singleton.h"
+#include "game/RunUi.h"
 
 namespace lp {
 
@@ -19,9 +20,9 @@ class Image;
 class RectTransform;
 class Slider;
 class Text;
-class UmengGameUApp;
+class ServicesBridge;
 
-class GameUIManager : public Singleton<GameUIManager> {
+class GameUIManager : public Singleton<GameUIManager>, public RunUi {
 public:
     static constexpr const char* kPausePanelPath = "Prefabs/PopPrefabs/PausePanel";
     static constexpr const char* kGameOverPanelPath = "Prefabs/PopPrefabs/GameOverPanel";
@@ -94,12 +95,12 @@ public:
 
     // --- HUD (set-up, score, title, lives, progress) ---
     void UIManagerInit();
-    void UpdateScoreProgress(int totalScore);
-    void UpdateGameUIProgress(int ballsNum);
-    void UpdateTitleDisplay(const std::string& context);
-    void InitHealthLeft();
-    void AddHealth();
-    void ReducedHealth();
+    void UpdateScoreProgress(int totalScore) override;
+    void UpdateGameUIProgress(int ballsNum) override;
+    void UpdateTitleDisplay(const std::string& context) override;
+    void InitHealthLeft() override;
+    void AddHealth() override;
+    void ReducedHealth() override;
     void SetPropCountText();
 
     // --- Skills ---
@@ -124,8 +125,8 @@ public:
     void Invoke_SetCanOnClick();
 
     // --- End-of-run panels ---
-    void GameUISucceed(int totalScore, int starNum, int gold);
-    void GameUIFailed();
+    void GameUISucceed(int totalScore, int starNum, int gold) override;
+    void GameUIFailed() override;
     void InitGameOver(bool isSucceed);
     void PassLevelStarCount(int count);
     void SetScore(int benCi, int zuiGao, int jinbi);
@@ -135,9 +136,9 @@ public:
     /// Level result panel buttons by name: "next", "quit", "rive".
     void BackLobby(GameObject* go);
     void DesGameOverPanel();
-    void SuccessByEveryDay();
-    void FailByModel(bool isEveryDay);
-    void SuccessByEndLess(int totalScore);
+    void SuccessByEveryDay() override;
+    void FailByModel(bool isEveryDay) override;
+    void SuccessByEndLess(int totalScore) override;
     /// Watch-video buttons of all result panels: 1500 gold for a watched video, once a panel.
     void OnClickWatchAds(GameObject* button);
     /// The revive and lobby actions by button name alone (the automation and tests use them).
@@ -171,7 +172,7 @@ private:
     /// The level result panel's watch button, given its picture and caption.
     void SetGoldOffer(const std::string& picture, const std::string& caption);
     /// The analytics bridge in the level mode (levels are reported there only), else null.
-    UmengGameUApp* LevelAnalytics() const;
+    ServicesBridge* LevelAnalytics() const;
 
     /// The watch button whose video is awaited; cleared when its panel goes.
     GameObject* watchAdsButton_ = nullptr;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "foundation/CommandMethod.h"
 
 namespace lp {

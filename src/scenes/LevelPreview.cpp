@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/Camera.h"
 #include "core/Canvas.h"
 #include "core/Engine.h"

@@ -11,7 +11,8 @@
 #include "services/LocalNotification_IOS.h"
 #include "services/MacGetParam.h"
 #include "services/QNGoodReputationSDK_IOS.h"
-#include "services/ServiceSettings.h"
+#include "services/SdkServicesBridge.h"
+#include "core/ServiceSettings.h"
 #include "services/UmengGameUApp.h"
 #include "services/WXSDK.h"
 
@@ -58,6 +59,7 @@ void BuildPlatformBridges() {
     go->AddComponent<QNGoodReputationSDK_IOS>();
     go->AddComponent<LocalNotification_IOS>();
     go->AddComponent<AppleWatchSupport>();
+    go->AddComponent<SdkServicesBridge>();
 }
 
 }  // namespace lp

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "services/CallbackSlot.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 namespace lp {
 

@@ -10,7 +10,7 @@
 #include "core/WebClient.h"
 #include "foundation/GameData.h"
 #include "services/ParamServerAnswer.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "services/WXSDK.h"
 
 namespace lp {

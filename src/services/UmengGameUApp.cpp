@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "services/AnalyticsSdk.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 namespace lp {
 

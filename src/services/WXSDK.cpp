@@ -6,7 +6,7 @@
 #include "services/CallbackSlot.h"
 #include "services/MacGetParam.h"
 #include "services/MiniGamePlatform.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 namespace lp {
 

@@ -1,7 +1,7 @@
 // Track lookups by progress: positions, headings, the won-level points and loading the asset.
 #include <gtest/gtest.h>
 
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "foundation/PoolManager.h"

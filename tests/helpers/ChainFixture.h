@@ -13,7 +13,7 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/Engine.h"
 #include "foundation/GameEnums.h"
 #include "game/GameManager.h"

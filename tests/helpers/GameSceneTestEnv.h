@@ -12,7 +12,7 @@
 #include "chain/BallsCannon.h"
 #include "chain/BallsFactory.h"
 #include "chain/GameLogicManager.h"
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 #include "core/Clock.h"
 #include "core/AutomationDriver.h"
 #include "core/Engine.h"

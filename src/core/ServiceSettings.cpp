@@ -1,4 +1,4 @@
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 #include "core/Json.h"
 #include "core/Log.h"

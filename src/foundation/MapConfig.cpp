@@ -1,4 +1,4 @@
-#include "chain/MapConfig.h"
+#include "foundation/MapConfig.h"
 
 #include <cmath>
 
