@@ -7,8 +7,10 @@
 #   chain        core foundation chain
 #   game         core foundation chain game
 #   lobby        core foundation chain game lobby
-#   services     core services                           (beside the game, behind core's
-#                                                          interfaces: ServicesBridge, AppServices)
+#   services     core foundation services                (beside chain, game and lobby: the game
+#                                                          reaches them through core's interfaces,
+#                                                          ServicesBridge and AppServices; they
+#                                                          read and write the save data)
 #   scenes       core foundation chain game lobby services scenes   (assembles a scene)
 #   platform     core platform                           (the only one with SDL, SQLite, curl)
 #   app          every folder                            (picks the backends, runs the loop)
@@ -20,7 +22,7 @@ set(allowed_foundation core foundation)
 set(allowed_chain core foundation chain)
 set(allowed_game core foundation chain game)
 set(allowed_lobby core foundation chain game lobby)
-set(allowed_services core services)
+set(allowed_services core foundation services)
 set(allowed_scenes core foundation chain game lobby services scenes)
 set(allowed_platform core platform)
 set(controller game/GameManager.h game/GameManager.cpp)
