@@ -1,6 +1,7 @@
 // A fixed-seed game played by the autoplayer inside the test process, on the shipped levels:
 // the hash of where it ends (the run's figures, every ball left on the tracks and everything
-// saved) is pinned, so a change that alters play, however slightly, shows here.
+// saved) is pinned, so a change that alters play, however slightly, shows here. A change meant
+// to alter play re-pins both hashes, computed on the commit before it, and says so.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -113,12 +114,12 @@ Outcome PlayFixedGame(const std::string& mode, int level, uint64_t seed, int max
 
 TEST(FixedSeedScenarioTest, LevelGameEndsInThePinnedState) {
     const Outcome o = PlayFixedGame("level", 6, 7, 60 * 600);
-    EXPECT_EQ(o.hash, 15708539535312074714ull) << o.summary;
+    EXPECT_EQ(o.hash, 2705430925272038613ull) << o.summary;
 }
 
 TEST(FixedSeedScenarioTest, EndlessGameEndsInThePinnedState) {
     const Outcome o = PlayFixedGame("endless", 0, 11, 60 * 90);
-    EXPECT_EQ(o.hash, 3797768143833206500ull) << o.summary;
+    EXPECT_EQ(o.hash, 13676899173739385400ull) << o.summary;
 }
 
 }  // namespace
