@@ -90,8 +90,20 @@ bool ReadCommandLine(std::string& line) {
     }
 }
 
+// LONGPO_RESOURCES if set; else the resources installed beside the binary
+// (<prefix>/games/longpo → <prefix>/share/games/longpo/resources); else the source tree's.
 void PickResourceRoot() {
-    if (const char* env = std::getenv("LONGPO_RESOURCES"); env && *env) Resources::SetRoot(env);
+    if (const char* env = std::getenv("LONGPO_RESOURCES"); env && *env) {
+        Resources::SetRoot(env);
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return;
+    const std::filesystem::path installed =
+        exe.parent_path().parent_path() / "share" / "games" / "longpo" / "resources";
+    if (std::filesystem::is_directory(installed / "GameData", ec))
+        Resources::SetRoot(installed.string());
 }
 }  // namespace
 

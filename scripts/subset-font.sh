@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Makes the shipped font: the full font in tools/fonts cut down to the characters the game can
+# show (string literals of src/, the JSON resources, printable ASCII; tools/fontsubset).
+# Run it after adding texts with new characters; tests/content/FontCoverageTest.cpp checks it.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+if ! command -v pyftsubset >/dev/null; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get install -y -qq --no-install-recommends python3-fonttools >/dev/null
+fi
+"$here/scripts/build.sh" "$build" >/dev/null
+chars="$(mktemp)"
+trap 'rm -f "$chars"' EXIT
+"$build/tools/longpo_textchars" "$here" > "$chars"
+# Debian's fonttools runs under the system Python, whatever python3 is first on PATH.
+PATH="/usr/bin:$PATH" pyftsubset "$here/tools/fonts/wqy-microhei.ttc" --font-number=0 \
+  --text-file="$chars" --layout-features='*' --no-hinting --desubroutinize \
+  --output-file="$here/resources/fonts/wqy-microhei-subset.ttf"
+echo "resources/fonts/wqy-microhei-subset.ttf: $(($(wc -m < "$chars") - 1)) characters," \
+  "$(du -k "$here/resources/fonts/wqy-microhei-subset.ttf" | cut -f1) KiB"
