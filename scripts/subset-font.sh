@@ -5,7 +5,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
-if ! command -v pyftsubset >/dev/null; then
+# Debian's fonttools, run by the system Python whatever python3 is first on PATH.
+if ! /usr/bin/python3 -c 'import fontTools.subset' 2>/dev/null; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get install -y -qq --no-install-recommends python3-fonttools >/dev/null
 fi
@@ -13,8 +14,7 @@ fi
 chars="$(mktemp)"
 trap 'rm -f "$chars"' EXIT
 "$build/tools/longpo_textchars" "$here" > "$chars"
-# Debian's fonttools runs under the system Python, whatever python3 is first on PATH.
-PATH="/usr/bin:$PATH" pyftsubset "$here/tools/fonts/wqy-microhei.ttc" --font-number=0 \
+/usr/bin/python3 -m fontTools.subset "$here/tools/fonts/wqy-microhei.ttc" --font-number=0 \
   --text-file="$chars" --layout-features='*' --no-hinting --desubroutinize \
   --output-file="$here/resources/fonts/wqy-microhei-subset.ttf"
 echo "resources/fonts/wqy-microhei-subset.ttf: $(($(wc -m < "$chars") - 1)) characters," \
