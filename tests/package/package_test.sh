@@ -20,16 +20,19 @@ dpkg-deb -f "$deb" Depends | grep -q libsdl2 || { echo "package does not depend 
 
 game() {
   env -u LONGPO_RESOURCES HOME="$work/home" XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy \
-    "$work/root/usr/games/longpo" --headless "$@" >/dev/null 2>&1
+    "$work/root/usr/games/longpo" "$@" >/dev/null 2>&1
 }
-game --level 1 --frames 90 --screenshot "$work/shot.png" || { echo "the installed game did not run"; exit 1; }
+game --headless --level 1 --frames 90 --screenshot "$work/shot.png" ||
+  { echo "the installed game did not run"; exit 1; }
 [ -s "$work/shot.png" ] || { echo "no screenshot"; exit 1; }
-[ -e "$work/xdg/longpo" ] || { echo "no save in the XDG data directory"; exit 1; }
+# A windowed run (SDL's window-less video driver) keeps the player's save in XDG_DATA_HOME.
+SDL_VIDEODRIVER=dummy game --level 1 --frames 90 || { echo "the installed game did not open"; exit 1; }
+[ -s "$work/xdg/longpo/longpo.db" ] || { echo "no save in the XDG data directory"; exit 1; }
 
 # The installed resources are the ones read: without its track, level 1 looks different.
-game --preview-level 1 --screenshot "$work/with-track.png"
+game --headless --preview-level 1 --screenshot "$work/with-track.png"
 mv "$work/root/usr/share/games/longpo/resources/MapConfig/Map_1.json" "$work/Map_1.json"
-game --preview-level 1 --screenshot "$work/without-track.png"
+game --headless --preview-level 1 --screenshot "$work/without-track.png"
 if cmp -s "$work/with-track.png" "$work/without-track.png"; then
   echo "the installed game read its resources from somewhere else"
   exit 1
