@@ -38,12 +38,14 @@
 #include "platform/QuitSignal.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "scenes/BootScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
 #include "scenes/NoticeToast.h"
 #include "services/AnalyticsSdk.h"
+#include "services/MacGetParam.h"
 
 namespace lp {
 
@@ -149,7 +151,11 @@ bool GameApp::InstallServices() {
         }
         KeyValueStore::Install(std::move(store));
     }
-    WebClient::Install(std::make_unique<CurlWebClient>());
+    auto web = std::make_unique<CurlWebClient>();
+    if (!options_.paramCa.empty()) web->SetCaFile(options_.paramCa);
+    WebClient::Install(std::move(web));
+    // A replay plays offline: the parameters of the recorded run are not fetched again.
+    MacGetParam::serverOverride = replayLog_ ? "" : options_.paramServer;
     AppServices::Install(std::make_unique<DesktopAppServices>());
     if (options_.seed) Random::Seed(*options_.seed);
     return true;
@@ -186,7 +192,7 @@ bool GameApp::StartFirstScene() {
         if (options_.autoplay) AutoPlayer::Attach(&autoplay_);
         return true;
     }
-    engine_->scenes().LoadSceneNow("Scenes/Demo");
+    engine_->scenes().LoadSceneNow(kBootSceneName);
     return true;
 }
 

@@ -40,6 +40,9 @@ const char* LaunchOptions::Usage() {
            "  --colour-marks        a shape on each ball colour (colour-blind play)\n"
            "  --record FILE         record the seed and every input event of the run\n"
            "  --replay FILE         play a recorded run back headless\n"
+           "  --param-server URL    fetch the online parameters from URL (https://host[:port]);\n"
+           "                        without it the game plays offline with its built-in values\n"
+           "  --param-ca FILE       trust the certificates in FILE (PEM) for that server\n"
            "  --help                this text\n";
 }
 
@@ -95,6 +98,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             }
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (flag == "--param-server") {
+            if (!value(o.paramServer)) return std::nullopt;
+            if (o.paramServer.rfind("https://", 0) != 0 || o.paramServer.size() <= 8) {
+                error = "--param-server wants an https:// address, not '" + o.paramServer + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--param-ca") {
+            if (!value(o.paramCa)) return std::nullopt;
         } else if (flag == "--report") {
             if (!value(o.report)) return std::nullopt;
         } else if (flag == "--record" || flag == "--replay") {

@@ -1,10 +1,12 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BallTemplates.h"
+#include "scenes/BootScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelPreview.h"
+#include "scenes/PlaceholderLobby.h"
 #include "scenes/art/GameArt.h"
 
 namespace lp {
@@ -16,6 +18,8 @@ void RegisterGameContent() {
     RegisterGameScene();
     RegisterDemoScene();
     RegisterLevelPreview();
+    RegisterBootScene();
+    RegisterPlaceholderLobby();
 }
 
 }  // namespace lp

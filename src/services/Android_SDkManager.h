@@ -12,6 +12,11 @@
 
 #include "core/Singleton.h"
 
+// The build's channel flags come from CMake (LONGPO_CHANNEL, LONGPO_DEBUG_BUILD).
+#ifndef LONGPO_DEFINE_YYB
+#error "LONGPO_DEFINE_YYB is set by the build (CMakeLists.txt)"
+#endif
+
 namespace lp {
 
 class Android_SDkManager : public Singleton<Android_SDkManager> {
@@ -27,15 +32,16 @@ public:
     /// Run when the host reports a completed login.
     std::function<void()> OnLoginCompleteCallBack;
 
-    // Build settings, all off in the standard build.
+    // Build settings (cmake -DLONGPO_CHANNEL=yyb|oppo|xiaomi, -DLONGPO_DEBUG_BUILD=ON), all
+    // off in the standard build. Variables rather than constants so tests can try each channel.
     /// App-store channel: its own logo and the QQ/WeChat login choice.
-    static inline bool DEFINE_YYB = false;
+    static inline bool DEFINE_YYB = LONGPO_DEFINE_YYB != 0;
     /// OPPO channel: the more-games entry in the lobby.
-    static inline bool DEFINE_OPPO = false;
+    static inline bool DEFINE_OPPO = LONGPO_DEFINE_OPPO != 0;
     /// Xiaomi channel: no agreement dialog.
-    static inline bool DEFINE_XIAOMI = false;
+    static inline bool DEFINE_XIAOMI = LONGPO_DEFINE_XIAOMI != 0;
     /// Debug build: the shop adds 10000 diamonds each time it opens.
-    static inline bool DEFINE_DEUBG = false;
+    static inline bool DEFINE_DEUBG = LONGPO_DEFINE_DEUBG != 0;
 
     void OnAttach() override;
     void OnDestroy() override;

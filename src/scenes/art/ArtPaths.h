@@ -173,6 +173,11 @@ inline constexpr const char* kUiIcons[] = {"White",
                                            "Diamond_Pile"};
 /// Full pictures: the lobby backdrop and the five map pages of the carousel.
 inline constexpr const char* kLobbyBackground = "Sprites/UI/LobbyBg";
+/// The boot scene's splash: standard and tablet-like screens, and tall ones.
+inline constexpr const char* kBootBackground = "Sprites/UI/BootBg";
+inline constexpr const char* kBootBackgroundTall = "Sprites/UI/BootBg_X";
+/// The app-store channel's own logo.
+inline constexpr const char* kStoreLogo = "Sprites/UI/Logo_Store";
 inline std::string MapPage(int map) {
     return "Sprites/UI/MapPage_" + Num(map);
 }

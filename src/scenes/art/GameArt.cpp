@@ -5,6 +5,7 @@
 #include "scenes/art/EffectArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/PanelArt.h"
+#include "scenes/art/SplashArt.h"
 #include "scenes/audio/GameSounds.h"
 
 namespace lp {
@@ -15,6 +16,7 @@ void RegisterGameArt() {
     EffectArt::Register();
     IconArt::Register();
     PanelArt::Register();
+    SplashArt::Register();
     GameSounds::Register();
 }
 
