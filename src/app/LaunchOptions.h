@@ -21,8 +21,8 @@ struct LaunchOptions {
     std::string record;        ///< write the seed and input events of the run to this file
     std::string replay;        ///< play this recorded run back headless
     bool colourMarks = false;  ///< shape marks on the ball colours for this run
-    std::string paramServer;  ///< online-parameter server; empty: offline, the built-in values
-    std::string paramCa;      ///< PEM file of certificates to trust for it (a local server)
+    std::string paramServer;   ///< online-parameter server; empty: offline, the built-in values
+    std::string paramCa;       ///< PEM file of certificates to trust for it (a local server)
     bool help = false;
 
     /// Whether the run keeps its progress in a save on disk: a named --data-dir, or a player

@@ -1,10 +1,11 @@
-// The longpo binary end to end: flags, headless screenshots of the demo scene and the
-// automation protocol, bad lines included.
+// The longpo binary end to end: flags, the first start's boot scene and its way to the lobby,
+// the demo scene through the automation protocol, bad lines included.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,8 +59,8 @@ TEST_F(CommandLineTest, BadFlagsAndValuesExitWithCodeTwo) {
     EXPECT_EQ(Run("--help").code, 0);
 }
 
-TEST_F(CommandLineTest, HeadlessScreenshotOfTheDemoShowsItsPieces) {
-    std::string png = (dir.path() / "demo.png").string();
+TEST_F(CommandLineTest, TheFirstStartShowsTheAgreementOverTheSplash) {
+    std::string png = (dir.path() / "boot.png").string();
     ASSERT_EQ(Run("--headless --frames 30 --size 540x960 --screenshot " + png).code, 0);
     SDL_Surface* raw = IMG_Load(png.c_str());
     ASSERT_NE(raw, nullptr);
@@ -71,26 +72,51 @@ TEST_F(CommandLineTest, HeadlessScreenshotOfTheDemoShowsItsPieces) {
         const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
         return std::vector<int>{p[0], p[1], p[2]};
     };
-    // The demo's button is green, its panel dark blue, the background near black.
-    auto button = at(270, 735);
-    EXPECT_GT(button[1], 150);
-    EXPECT_LT(button[0], 120);
-    auto panel = at(80, 620);
-    EXPECT_GT(panel[2], panel[0]);
-    auto background = at(20, 20);
-    EXPECT_LT(background[0] + background[1] + background[2], 120);
-    // The red ball is somewhere on its path across the upper half.
-    bool red = false;
-    for (int x = 0; x < 540 && !red; x += 4) {
-        auto c = at(x, 292);
-        red = c[0] > 160 && c[1] < 90 && c[2] < 90;
-    }
-    EXPECT_TRUE(red);
+    // The dialog's cream board, its green "同意" and grey "不同意", over the dimmed sky.
+    auto board = at(60, 560);
+    EXPECT_GT(board[0] + board[1] + board[2], 650);
+    auto agree = at(300, 660);
+    EXPECT_GT(agree[1], agree[0] + 50);
+    auto refused = at(100, 660);
+    EXPECT_LT(std::abs(refused[0] - refused[2]), 30);
+    EXPECT_GT(refused[0], 90);
+    auto sky = at(10, 10);
+    EXPECT_GT(sky[2], sky[0]);
     SDL_FreeSurface(s);
+}
+
+TEST_F(CommandLineTest, WithoutFlagsTheBootSceneLeadsToTheLobby) {
+    std::string input =
+        "{\"cmd\":\"step\"}\n"
+        "{\"cmd\":\"find\",\"path\":\"BootUICanvas/UserAgreementPanel\"}\n"
+        "{\"cmd\":\"click\",\"path\":\"BootUICanvas/UserAgreementPanel/Board/Agree\"}\n"
+        "{\"cmd\":\"step\",\"frames\":90}\n"
+        "{\"cmd\":\"find\",\"path\":\"BootUICanvas\"}\n"
+        "{\"cmd\":\"step\",\"frames\":15}\n"
+        "{\"cmd\":\"find\",\"path\":\"BootUICanvas\"}\n"
+        "{\"cmd\":\"store.get\",\"key\":\"FirstInstallationQNOrboGame\",\"type\":\"int\"}\n";
+    auto a = Answers(Run("--headless --automation", input).out);
+    ASSERT_EQ(a.size(), 8u);
+    EXPECT_EQ(a[1]["active"], true) << "the agreement on the first start";
+    EXPECT_TRUE(a[2]["ok"]) << a[2].dump();
+    EXPECT_EQ(a[4]["found"], true) << "the bar is still filling";
+    EXPECT_EQ(a[6]["found"], false) << "the lobby replaced the boot scene";
+    EXPECT_EQ(a[7]["value"], 1);
+    // The next start goes to the lobby without asking.
+    a = Answers(Run("--headless --automation",
+                    "{\"cmd\":\"step\"}\n"
+                    "{\"cmd\":\"find\",\"path\":\"BootUICanvas/UserAgreementPanel\"}\n"
+                    "{\"cmd\":\"step\",\"frames\":105}\n"
+                    "{\"cmd\":\"find\",\"path\":\"BootUICanvas\"}\n")
+                    .out);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[1]["active"], false);
+    EXPECT_EQ(a[3]["found"], false);
 }
 
 TEST_F(CommandLineTest, AutomationAnswersEveryLineAndSurvivesBadOnes) {
     std::string input =
+        "{\"cmd\":\"scene\",\"name\":\"Scenes/Demo\"}\n"
         "{\"cmd\":\"step\",\"frames\":5}\n"
         "this is not json\n"
         "{\"cmd\":\"nope\"}\n"
@@ -107,7 +133,8 @@ TEST_F(CommandLineTest, AutomationAnswersEveryLineAndSurvivesBadOnes) {
     RunResult r = Run("--headless --automation", input);
     ASSERT_EQ(r.code, 0);
     auto a = Answers(r.out);
-    ASSERT_EQ(a.size(), 12u) << "nothing after quit is read";
+    ASSERT_EQ(a.size(), 13u) << "nothing after quit is read";
+    a.erase(a.begin());  // the demo scene
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_FALSE(a[1]["ok"]);
     EXPECT_FALSE(a[2]["ok"]);

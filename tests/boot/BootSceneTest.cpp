@@ -276,6 +276,7 @@ TEST_F(BootSceneTest, TheBackgroundAndTheCanvasFollowTheScreenClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
         StartGame(c.width, c.height);
         Login* login = Login::Ins();
         EXPECT_EQ(login->BackGround_X->activeSelf(), c.tallBackground);
