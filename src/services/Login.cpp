@@ -17,7 +17,7 @@
 #include "foundation/PlayerKey.h"
 #include "foundation/SoundManager.h"
 #include "services/Android_SDkManager.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 namespace lp {
 
