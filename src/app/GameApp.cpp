@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -45,6 +46,7 @@
 #include "scenes/LevelPreview.h"
 #include "scenes/NoticeToast.h"
 #include "services/AnalyticsSdk.h"
+#include "services/ExceptionHandler.h"
 #include "services/MacGetParam.h"
 
 namespace lp {
@@ -139,6 +141,10 @@ bool GameApp::InstallServices() {
             DataDirectory::Ensure(dir);
             store = std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir));
             AnalyticsSdk::SetEventLogPath((dir / "analytics.jsonl").string());
+            // Errors are kept beside the save, for the player's reports.
+            std::error_code ec;
+            std::filesystem::create_directories(dir / "ErrorLog", ec);
+            ExceptionHandler::logDirectory = ec ? "" : (dir / "ErrorLog").string();
         } else {
             // A test or a demo run: what it wins or spends must not reach the player's save.
             store = std::make_unique<MemoryKeyValueStore>();

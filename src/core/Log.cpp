@@ -1,6 +1,8 @@
 #include "core/Log.h"
 
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 namespace lp {
 
@@ -11,6 +13,27 @@ std::vector<Log::Line>& CaptureBuffer() {
     static std::vector<Log::Line> lines;
     return lines;
 }
+struct Listeners {
+    std::mutex mutex;  // the audio thread may log too
+    std::map<int, Log::Listener> byId;
+    int nextId = 1;
+};
+Listeners& TheListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+thread_local bool t_inListener = false;
+
+void Notify(LogLevel level, std::string_view text) {
+    if (t_inListener) return;
+    Listeners& l = TheListeners();
+    std::lock_guard lock(l.mutex);
+    if (l.byId.empty()) return;
+    t_inListener = true;
+    for (auto& [id, listener] : l.byId) listener(level, text);
+    t_inListener = false;
+}
+
 const char* LevelTag(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -30,6 +53,21 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(text.size()),
                      text.data());
     }
+    Notify(level, text);
+}
+
+int Log::AddListener(Listener listener) {
+    Listeners& l = TheListeners();
+    std::lock_guard lock(l.mutex);
+    const int id = l.nextId++;
+    l.byId[id] = std::move(listener);
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    Listeners& l = TheListeners();
+    std::lock_guard lock(l.mutex);
+    l.byId.erase(id);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

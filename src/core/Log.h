@@ -1,5 +1,6 @@
 #pragma once
-// Engine log with three severities. Lines go to stderr and to an optional capture for tests.
+// Engine log with three severities. Lines go to stderr, to an optional capture for tests and
+// to the listeners (the error-log file writer).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ public:
     static void StopCapture();
     static const std::vector<Line>& Captured();
     static bool Contains(std::string_view fragment);
+
+    /// Hears every line after it is written; a line logged from inside a listener reaches no
+    /// listener (so a writer that fails and logs it cannot loop). Returns an id for removal.
+    using Listener = std::function<void(LogLevel level, std::string_view text)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };
 
 }  // namespace lp

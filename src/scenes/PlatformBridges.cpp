@@ -9,6 +9,7 @@
 #include "services/Android_SDkManager.h"
 #include "services/AppleWatchSupport.h"
 #include "services/LocalNotification_IOS.h"
+#include "services/ExceptionHandler.h"
 #include "services/MacGetParam.h"
 #include "services/QNGoodReputationSDK_IOS.h"
 #include "services/SdkServicesBridge.h"
@@ -35,18 +36,24 @@ std::vector<std::string> SplitList(const std::string& text) {
 const std::vector<std::string> kShareTexts = {"呜呜呜我又输了，你要不要也来试试？",
                                               "经典珑珀游戏，带你回味童年时光。"};
 
-/// The online parameters live for the process: made by the first scene with bridges, then
-/// kept across scene loads.
-void EnsureOnlineParams() {
-    if (MacGetParam::Instance()) return;
-    GameObject* go = GameObject::Create("MacGetParam");
-    go->AddComponent<DontDestroy>();
-    go->AddComponent<MacGetParam>();
+/// The online parameters and the error-log writer live for the process: made by the first
+/// scene with bridges, then kept across scene loads.
+void EnsureProcessServices() {
+    if (!MacGetParam::Instance()) {
+        GameObject* go = GameObject::Create("MacGetParam");
+        go->AddComponent<DontDestroy>();
+        go->AddComponent<MacGetParam>();
+    }
+    if (!ExceptionHandler::Instance()) {
+        GameObject* go = GameObject::Create("ExceptionHandler");
+        go->AddComponent<DontDestroy>();
+        go->AddComponent<ExceptionHandler>();
+    }
 }
 }  // namespace
 
 void BuildPlatformBridges() {
-    EnsureOnlineParams();
+    EnsureProcessServices();
     GameObject* go = GameObject::Create(Android_SDkManager::kObjectName);
     go->AddComponent<Android_SDkManager>();
     // The share draws from the scene's own lists, whatever the online parameters say.
