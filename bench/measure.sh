@@ -33,6 +33,20 @@ echo "first scene: $(awk '{print $1*1000}' "$work/headless" | median) ms, $(awk 
 for _ in $(seq "$runs"); do measure "$game" --headless --level 1 --frames 1; done > "$work/level"
 echo "level 1 scene: $(awk '{print $1*1000}' "$work/level" | median) ms, $(awk '{print $2}' "$work/level" | median) KB"
 
+# A returning player's save (the agreement accepted): the boot scene goes straight to its bar,
+# and the lobby's first frame is frame 101 (the bar takes frames 1 to 100).
+"$game" --headless --automation --data-dir "$work/returning" >/dev/null 2>&1 <<'EOF_CMDS' || true
+{"cmd":"store.set","key":"FirstInstallationQNOrboGame","value":1}
+{"cmd":"quit"}
+EOF_CMDS
+measure_returning() {
+  rm -rf "$work/data"
+  cp -r "$work/returning" "$work/data"
+  timed "$@" --data-dir "$work/data"
+}
+for _ in $(seq "$runs"); do measure_returning "$game" --headless --frames 101; done > "$work/lobby"
+echo "launch to the first lobby frame: $(awk '{print $1*1000}' "$work/lobby" | median) ms, $(awk '{print $2}' "$work/lobby" | median) KB"
+
 echo "== peak memory of a whole autoplayed level (KB), the two-track levels and the longest"
 worst=0
 for level in 6 8 14 15 22 23 29 30 38 39 44 50 51 57 66 75; do
@@ -69,6 +83,14 @@ if command -v xvfb-run >/dev/null && [ -x "$minimal" ]; then
   g_ms=$(awk '{print $1*1000}' "$work/window" | median); g_kb=$(awk '{print $2}' "$work/window" | median)
   echo "minimal SDL2 window: $m_ms ms, $m_kb KB"
   echo "longpo window:       $g_ms ms, $g_kb KB"
+  # Launch to the first lobby frame in a window: the 100 frames of the bar at 60 a second are
+  # most of it by design.
+  xvfb-run -a -s "-screen 0 720x1280x24" bash -c "$(declare -f timed); work='$work'"'
+    for _ in $(seq '"$runs"'); do
+      rm -rf "$work"/data; cp -r "$work"/returning "$work"/data
+      timed "'"$game"'" --frames 101 --data-dir "$work"/data >> "$work"/window_lobby
+    done'
+  echo "longpo window, launch to the first lobby frame: $(awk '{print $1*1000}' "$work/window_lobby" | median) ms, $(awk '{print $2}' "$work/window_lobby" | median) KB"
   awk -v a="$g_ms" -v b="$m_ms" -v c="$g_kb" -v d="$m_kb" \
     'BEGIN {printf "ratio: time %.2f, memory %.2f\n", a/b, c/d}'
 fi
