@@ -35,6 +35,13 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
+/// The scheme and host of an address, for the log: a path may carry a key.
+std::string SiteOf(const std::string& url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return "(not a web address)";
+    return url.substr(0, url.find('/', scheme + 3));
+}
+
 }  // namespace
 
 size_t CurlWebClient::OnBody(char* data, size_t size, size_t count, void* user) {
@@ -142,7 +149,7 @@ void CurlWebClient::Get(const std::string& url, Completion done, long timeoutMs)
     if (api != nullptr && multi_ != nullptr) transfer->easy = api->easy_init();
     if (transfer->easy == nullptr || !Configure(*api, *transfer, url, timeoutMs) ||
         api->multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
-        Log::Warning("网络请求无法发出：" + url);
+        Log::Warning("网络请求无法发出：" + SiteOf(url));
         refused_.emplace_back(std::move(transfer->done), FailedResponse("request not started"));
         return;
     }

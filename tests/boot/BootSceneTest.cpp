@@ -27,6 +27,7 @@
 #include "scenes/GameContent.h"
 #include "services/AndroidHost.h"
 #include "services/Android_SDkManager.h"
+#include "services/DesktopHostActivity.h"
 #include "services/Login.h"
 #include "services/MiniGamePlatform.h"
 
@@ -69,6 +70,8 @@ protected:
         Log::StopCapture();
         Log::SetConsoleLevel(LogLevel::Info);
         AppServices::Install(std::make_unique<RecordingAppServices>());
+        AndroidHost::Install(std::make_unique<DesktopHostActivity>());
+        MiniGamePlatform::Reset();
         Resources::SetRoot(savedRoot_);
         KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
         GameData::ResetInstance();

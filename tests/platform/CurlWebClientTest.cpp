@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "core/Log.h"
 #include "helpers/LocalHttpsServer.h"
 #include "platform/CurlWebClient.h"
 
@@ -162,6 +163,19 @@ TEST_F(CurlWebClientTest, ARefusedRequestIsAlsoAnsweredInALaterPoll) {
     EXPECT_FALSE(answered);
     EXPECT_EQ(client_.PendingCount(), 1);
     EXPECT_TRUE(PollUntil(client_, [&] { return answered; }));
+}
+
+TEST_F(CurlWebClientTest, ARefusedRequestLogsItsSiteButNotItsPathWhichMayHoldAKey) {
+    Log::StartCapture();
+    bool answered = false;
+    // Longer than the library takes (8 MB): refused before it is sent.
+    const std::string url = "https://127.0.0.1/gameParam/0123456789abcdef0123456789abcdef/" +
+                            std::string(9'000'000, 'a');
+    client_.Get(url, [&](const WebResponse& r) { answered = r.isNetworkError; });
+    EXPECT_TRUE(PollUntil(client_, [&] { return answered; }));
+    EXPECT_TRUE(Log::Contains("https://127.0.0.1"));
+    EXPECT_FALSE(Log::Contains("0123456789abcdef0123456789abcdef"));
+    Log::StopCapture();
 }
 
 }  // namespace
