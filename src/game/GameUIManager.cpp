@@ -351,28 +351,30 @@ void GameUIManager::InitPausePanel() {
         GoOnGame(pauseObj);
         return true;
     };
-    Transform* body = TransformAt(&pauseObj->transform, 0);
+    Transform* body = TransformAt(&pauseObj->transform, PausePanelWidgets::kBody);
     if (!body) return;
     body->localPosition = {0, 1000, 0};
     Tweens::MoveY(body, 0, 0.2f).SetEase(Ease::InFlash);
 
-    // Toggles: on while the switch is 0; the "off" mark (the image on child 0) shows when off.
+    // Toggles: on while the switch is 0; the "off" mark shows when off.
     struct Switch {
         int child;
         int (GameData::*get)() const;
         void (GameData::*set)(int);
         bool music;
     };
-    const Switch switches[] = {
-        {1, &GameData::SoundBGMSwitch, &GameData::SetSoundBGMSwitch, true},
-        {2, &GameData::SoundEffSwitch, &GameData::SetSoundEffSwitch, false},
-        {7, &GameData::VibrationSwitch, &GameData::SetVibrationSwitch, false}};
+    const Switch switches[] = {{PausePanelWidgets::kMusicRow, &GameData::SoundBGMSwitch,
+                                &GameData::SetSoundBGMSwitch, true},
+                               {PausePanelWidgets::kSoundRow, &GameData::SoundEffSwitch,
+                                &GameData::SetSoundEffSwitch, false},
+                               {PausePanelWidgets::kVibrationRow, &GameData::VibrationSwitch,
+                                &GameData::SetVibrationSwitch, false}};
     for (const Switch& sw : switches) {
-        GameObject* holder = ChildAt(TransformAt(body, sw.child), 0);
+        GameObject* holder = ChildAt(TransformAt(body, sw.child), PausePanelWidgets::kRowToggle);
         Toggle* toggle = holder ? holder->GetComponent<Toggle>() : nullptr;
         if (!toggle) continue;
         Image* offMark = nullptr;
-        if (GameObject* mark = ChildAt(&holder->transform, 0))
+        if (GameObject* mark = ChildAt(&holder->transform, PausePanelWidgets::kToggleOffMark))
             offMark = mark->GetComponent<Image>();
         const bool on = (Data().*sw.get)() == 0;
         toggle->SetIsOnWithoutNotify(on);
@@ -384,11 +386,11 @@ void GameUIManager::InitPausePanel() {
             if (sw.music) SetBGMVolume();
         });
     }
-    if (GameObject* restart = ChildAt(body, 3))
+    if (GameObject* restart = ChildAt(body, PausePanelWidgets::kRestart))
         EventTriggerListener::Get(restart)->onClick = [this](GameObject* go) { RestartGame(go); };
-    if (GameObject* goOn = ChildAt(body, 4))
+    if (GameObject* goOn = ChildAt(body, PausePanelWidgets::kContinue))
         EventTriggerListener::Get(goOn)->onClick = [this](GameObject* go) { GoOnGame(go); };
-    if (GameObject* sound = ChildAt(body, 6))
+    if (GameObject* sound = ChildAt(body, PausePanelWidgets::kBadge))
         EventTriggerListener::Get(sound)->onClick = [this](GameObject*) { PlayBTNSound(); };
 }
 
@@ -501,15 +503,17 @@ void GameUIManager::InitGameOver(bool isSucceed) {
     PoolManager* pool = PoolManager::Ins();
     GameOverPanel = pool ? pool->LoadPrefab(PopPanelParent, kGameOverPanelPath) : nullptr;
     if (!GameOverPanel) Log::Warning(std::string("面板模板缺失: ") + kGameOverPanelPath);
-    Transform* body = GameOverPanel ? TransformAt(&GameOverPanel->transform, 0) : nullptr;
+    Transform* body = GameOverPanel
+                          ? TransformAt(&GameOverPanel->transform, GameOverPanelWidgets::kBody)
+                          : nullptr;
     if (body) CommandMethod::OpenPanelAni(body, 1000, 0);
-    succeedTrans = TransformAt(body, 0);
-    Transform* failSide = TransformAt(body, 1);
+    succeedTrans = TransformAt(body, GameOverPanelWidgets::kSucceed);
+    Transform* failSide = TransformAt(body, GameOverPanelWidgets::kFailed);
     if (succeedTrans) succeedTrans->gameObject->SetActive(isSucceed);
     if (failSide) failSide->gameObject->SetActive(!isSucceed);
 
     if (!isSucceed) {
-        filedTrans = TransformAt(failSide, 2);
+        filedTrans = TransformAt(failSide, GameOverPanelWidgets::Failed::kRevivePage);
         if (_isRevived) {
             ShowGameFailedPanel();
             return;
@@ -518,8 +522,8 @@ void GameUIManager::InitGameOver(bool isSucceed) {
         _isRevived = true;
         openedPanel = "revive";
         SetActive(filedTrans ? filedTrans->gameObject : nullptr, true);
-        SetActive(ChildAt(failSide, 1), false);
-        for (int i = 0; i < 3; ++i)
+        SetActive(ChildAt(failSide, GameOverPanelWidgets::Failed::kFailPage), false);
+        for (int i = 0; i < GameOverPanelWidgets::RevivePage::kButtonCount; ++i)
             if (GameObject* b = ChildAt(filedTrans, i))
                 EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { ReviveGame(go); };
         return;
@@ -530,19 +534,20 @@ void GameUIManager::InitGameOver(bool isSucceed) {
     if (!succeedTrans) return;
     const Vec3 buttonPos[2] = {{-110, -320, 0}, {130, -320, 0}};
     for (int i = 0; i < 2; ++i) {
-        if (GameObject* b = ChildAt(succeedTrans, i + 1)) {
+        if (GameObject* b = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kRive + i)) {
             EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { BackLobby(go); };
             b->transform.localPosition = buttonPos[i];
         }
     }
     for (int i = 0; i < 3; ++i) {
-        GameObject* t = ChildAt(succeedTrans, 3 + i);
+        GameObject* t = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kScoreText + i);
         scoreTextsArr[i] = t ? t->GetComponent<Text>() : nullptr;
-        starsArr[i] = ChildAt(TransformAt(succeedTrans, 6), 3 + i);
+        starsArr[i] = ChildAt(TransformAt(succeedTrans, GameOverPanelWidgets::Succeed::kStars),
+                              GameOverPanelWidgets::kFirstStar + i);
     }
-    if (GameObject* watch = ChildAt(succeedTrans, 7))
+    if (GameObject* watch = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kWatchAds))
         EventTriggerListener::Get(watch)->onClick = [this](GameObject* go) { OnClickWatchAds(go); };
-    recordBest = ChildAt(succeedTrans, 8);
+    recordBest = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kRecordBest);
     SetActive(recordBest, false);
 }
 
@@ -562,18 +567,23 @@ void GameUIManager::ShowGameFailedPanel() {
     if (ServicesBridge* analytics = LevelAnalytics())
         analytics->LevelFailed(Data().LevelDataIns.m_ShowLevelID());
     if (SoundManager* sound = SoundManager::Ins()) sound->PlayLoseSound();
-    Transform* body = GameOverPanel ? TransformAt(&GameOverPanel->transform, 0) : nullptr;
-    Transform* page = TransformAt(TransformAt(body, 1), 1);
+    Transform* body = GameOverPanel
+                          ? TransformAt(&GameOverPanel->transform, GameOverPanelWidgets::kBody)
+                          : nullptr;
+    Transform* page = TransformAt(TransformAt(body, GameOverPanelWidgets::kFailed),
+                                  GameOverPanelWidgets::Failed::kFailPage);
     SetActive(page ? page->gameObject : nullptr, true);
     SetActive(filedTrans ? filedTrans->gameObject : nullptr, false);
     if (!page) return;
-    if (GameObject* t = ChildAt(page, 0); t && t->GetComponent<Text>())
+    if (GameObject* t = ChildAt(page, GameOverPanelWidgets::FailPage::kScoreText);
+        t && t->GetComponent<Text>())
         t->GetComponent<Text>()->text =
             ScoreText ? ScoreText->text : std::to_string(displayedScore);
-    if (GameObject* t = ChildAt(page, 1); t && t->GetComponent<Text>())
+    if (GameObject* t = ChildAt(page, GameOverPanelWidgets::FailPage::kBestScoreText);
+        t && t->GetComponent<Text>())
         t->GetComponent<Text>()->text =
             std::to_string(Data().GetPassScore(Data().LevelDataIns.m_ShowLevelID()));
-    for (int i = 2; i < 4; ++i)
+    for (int i : {GameOverPanelWidgets::FailPage::kQuit, GameOverPanelWidgets::FailPage::kRive})
         if (GameObject* b = ChildAt(page, i))
             EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { BackLobby(go); };
 }
@@ -586,7 +596,7 @@ void GameUIManager::ReviveGameByName(const std::string& name) {
     Log::Info("复活...复活复活复活复活 .....");
     PlayBTNSound();
     GameManager* gm = GameManager::Ins();
-    if (name == "diamond") {
+    if (name == GameOverPanelWidgets::RevivePage::kDiamondName) {
         const int cost = gm ? gm->ReviveDiamondCount : 30;
         if (PlayerAssets::UserDiamondCount() < cost) {
             Log::Info("todo...钻石不做提示板 .....");
@@ -595,7 +605,7 @@ void GameUIManager::ReviveGameByName(const std::string& name) {
         PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() - cost);
         DesGameOverPanel();
         if (gm) gm->GameRevive();
-    } else if (name == "advert") {
+    } else if (name == GameOverPanelWidgets::RevivePage::kAdvertName) {
         // The offer stays open until the host reports the watched video.
         ServicesBridge* services = ServicesBridge::Current();
         if (!services) return;
@@ -604,7 +614,7 @@ void GameUIManager::ReviveGameByName(const std::string& name) {
             DesGameOverPanel();
             if (GameManager* manager = GameManager::Ins()) manager->GameRevive();
         });
-    } else if (name == "close") {
+    } else if (name == GameOverPanelWidgets::RevivePage::kCloseName) {
         ShowGameFailedPanel();
     }
 }
@@ -667,23 +677,24 @@ void GameUIManager::SuccessByEveryDay() {
         return;
     }
     Transform& root = panel->transform;
-    if (Transform* body = TransformAt(&root, 0)) CommandMethod::OpenPanelAni(body, 1000, 0);
+    if (Transform* body = TransformAt(&root, GameEndPanelWidgets::kBody))
+        CommandMethod::OpenPanelAni(body, 1000, 0);
     auto find = [&root](const char* path) { return root.Find(path); };
     auto show = [&](const char* path, bool on) {
         if (Transform* t = find(path)) t->gameObject->SetActive(on);
     };
-    show("Parent/Succeed", true);
-    show("Parent/Failed", false);
-    show("Parent/Succeed/EveryDayUI", true);
-    show("Parent/Succeed/EndLessUI", false);
-    if (Transform* t = find("Parent/Succeed/EveryDayUI/ContextText"))
+    show(GameEndPanelWidgets::kSucceed, true);
+    show(GameEndPanelWidgets::kFailed, false);
+    show(GameEndPanelWidgets::kEveryDayUI, true);
+    show(GameEndPanelWidgets::kEndLessUI, false);
+    if (Transform* t = find(GameEndPanelWidgets::kEveryDayContext))
         if (auto* text = t->gameObject->GetComponent<Text>())
             text->text = "过关条件: " + Data().GetTitleByEveryDay();
-    if (Transform* t = find("Parent/Succeed/EveryDayUI/AwardText"))
+    if (Transform* t = find(GameEndPanelWidgets::kEveryDayAward))
         if (auto* text = t->gameObject->GetComponent<Text>()) text->text = "+10";
-    if (Transform* t = find("Parent/Succeed/BackBtn"))
+    if (Transform* t = find(GameEndPanelWidgets::kSucceedBack))
         EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
-    ArmWatchButton(find("Parent/Succeed/WatchAds"));
+    ArmWatchButton(find(GameEndPanelWidgets::kSucceedWatchAds));
 }
 
 void GameUIManager::FailByModel(bool isEveryDay) {
@@ -695,18 +706,19 @@ void GameUIManager::FailByModel(bool isEveryDay) {
         return;
     }
     Transform& root = panel->transform;
-    if (Transform* body = TransformAt(&root, 0)) CommandMethod::OpenPanelAni(body, 1000, 0);
+    if (Transform* body = TransformAt(&root, GameEndPanelWidgets::kBody))
+        CommandMethod::OpenPanelAni(body, 1000, 0);
     auto show = [&root](const char* path, bool on) {
         if (Transform* t = root.Find(path)) t->gameObject->SetActive(on);
     };
-    show("Parent/Succeed", false);
-    show("Parent/Failed", true);
-    show("Parent/Failed/ContextTextEvery", isEveryDay);
-    show("Parent/Failed/ContextTextEnd", !isEveryDay);
-    if (Transform* t = root.Find("Parent/Failed/ContextTextEvery"))
+    show(GameEndPanelWidgets::kSucceed, false);
+    show(GameEndPanelWidgets::kFailed, true);
+    show(GameEndPanelWidgets::kFailedEveryDay, isEveryDay);
+    show(GameEndPanelWidgets::kFailedEndLess, !isEveryDay);
+    if (Transform* t = root.Find(GameEndPanelWidgets::kFailedEveryDay))
         if (auto* text = t->gameObject->GetComponent<Text>())
             text->text = "过关条件: \n" + Data().GetTitleByEveryDay();
-    if (Transform* t = root.Find("Parent/Failed/BackBtn"))
+    if (Transform* t = root.Find(GameEndPanelWidgets::kFailedBack))
         EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
 }
 
@@ -755,7 +767,8 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
         return;
     }
     Transform& root = panel->transform;
-    if (Transform* body = TransformAt(&root, 0)) CommandMethod::OpenPanelAni(body, 1000, 0);
+    if (Transform* body = TransformAt(&root, GameEndPanelWidgets::kBody))
+        CommandMethod::OpenPanelAni(body, 1000, 0);
     auto show = [&root](const std::string& path, bool on) {
         if (Transform* t = root.Find(path)) t->gameObject->SetActive(on);
     };
@@ -763,20 +776,20 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
         if (Transform* t = root.Find(path))
             if (auto* txt = t->gameObject->GetComponent<Text>()) txt->text = s;
     };
-    show("Parent/Succeed", true);
-    show("Parent/Failed", false);
-    show("Parent/Succeed/EndLessUI", true);
-    show("Parent/Succeed/EveryDayUI", false);
-    show("Parent/Succeed/EndLessUI/RecordBest", record);
-    text("Parent/Succeed/EndLessUI/ScoreText", std::to_string(totalScore));
-    text("Parent/Succeed/EndLessUI/BestScoreText", std::to_string(best));
+    show(GameEndPanelWidgets::kSucceed, true);
+    show(GameEndPanelWidgets::kFailed, false);
+    show(GameEndPanelWidgets::kEndLessUI, true);
+    show(GameEndPanelWidgets::kEveryDayUI, false);
+    show(GameEndPanelWidgets::kEndLessRecord, record);
+    text(GameEndPanelWidgets::kEndLessScore, std::to_string(totalScore));
+    text(GameEndPanelWidgets::kEndLessBest, std::to_string(best));
     // Only the award of the tier reached shows (a pooled panel may still show another).
-    if (Transform* award = root.Find("Parent/Succeed/EndLessUI/Award"))
+    if (Transform* award = root.Find(GameEndPanelWidgets::kEndLessAwards))
         for (int i = 0; i < award->childCount(); ++i)
             SetActive(ChildAt(award, i), totalScore > 3000 && i == tier - 1);
-    if (Transform* t = root.Find("Parent/Succeed/BackBtn"))
+    if (Transform* t = root.Find(GameEndPanelWidgets::kSucceedBack))
         EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
-    ArmWatchButton(root.Find("Parent/Succeed/WatchAds"));
+    ArmWatchButton(root.Find(GameEndPanelWidgets::kSucceedWatchAds));
 }
 
 void GameUIManager::ArmWatchButton(Transform* button) {
@@ -784,7 +797,7 @@ void GameUIManager::ArmWatchButton(Transform* button) {
     GameObject* go = button->gameObject;
     go->SetActive(true);
     if (auto* b = go->GetComponent<Button>()) b->interactable = true;
-    if (GameObject* caption = ChildAt(button, 0))
+    if (GameObject* caption = ChildAt(button, GameOverPanelWidgets::kWatchCaption))
         if (auto* text = caption->GetComponent<Text>()) text->color = Color::White();
     EventTriggerListener::Get(go)->onClick = [this](GameObject* clicked) {
         OnClickWatchAds(clicked);
@@ -820,10 +833,10 @@ void GameUIManager::InvokePlayergame() {
 }
 
 void GameUIManager::SetGoldOffer(const std::string& picture, const std::string& caption) {
-    GameObject* button = ChildAt(succeedTrans, 7);
+    GameObject* button = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kWatchAds);
     if (!button) return;
     Image* image = nullptr;
-    if (Transform* icon = button->transform.Find("Icon"))
+    if (Transform* icon = button->transform.Find(GameOverPanelWidgets::kWatchIconName))
         image = icon->gameObject->GetComponent<Image>();
     if (!image) image = button->GetComponent<Image>();
     Data().ManagerSetImage(image, picture);

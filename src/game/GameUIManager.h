@@ -10,6 +10,9 @@
 
 #include "core/AudioBackend.h"
 #include "core/Singleton.h"
+#include "game/GameEndPanelWidgets.h"
+#include "game/GameOverPanelWidgets.h"
+#include "game/PausePanelWidgets.h"
 #include "game/RunUi.h"
 
 namespace lp {
@@ -24,9 +27,9 @@ class ServicesBridge;
 
 class GameUIManager : public Singleton<GameUIManager>, public RunUi {
 public:
-    static constexpr const char* kPausePanelPath = "Prefabs/PopPrefabs/PausePanel";
-    static constexpr const char* kGameOverPanelPath = "Prefabs/PopPrefabs/GameOverPanel";
-    static constexpr const char* kGameEndPanelPath = "Prefabs/PopPrefabs/GameEndPanel";
+    static constexpr const char* kPausePanelPath = PausePanelWidgets::kPath;
+    static constexpr const char* kGameOverPanelPath = GameOverPanelWidgets::kPath;
+    static constexpr const char* kGameEndPanelPath = GameEndPanelWidgets::kPath;
 
     // --- Fields, in the order of the design (scene-set references have no default) ---
     Image* ProgressImage = nullptr;

@@ -9,7 +9,9 @@
 #include "core/Toggle.h"
 #include "foundation/PlayerAssets.h"
 #include "game/GameManager.h"
-#include "game/GameUIManager.h"
+#include "game/GameEndPanelWidgets.h"
+#include "game/GameOverPanelWidgets.h"
+#include "game/PausePanelWidgets.h"
 #include "scenes/PanelKit.h"
 
 namespace lp {
@@ -82,46 +84,45 @@ void SwitchRow(Transform* body, const std::string& name, float y, const std::str
 }
 
 GameObject* BuildPausePanel() {
-    GameObject* root = PanelRoot("PausePanel");
-    Transform* body = kit::Board(&root->transform, "Body", {0, 0}, {580, 760})->transform;
-    kit::Ribbon(body, "Title", {0, 372}, 420, "暂停");  // 0
-    SwitchRow(body, "Music", 200, "Music", "音乐");     // 1
-    SwitchRow(body, "Sound", 90, "Sound", "音效");      // 2
+    namespace W = PausePanelWidgets;
+    GameObject* root = PanelRoot(W::kName);
+    Transform* body = kit::Board(&root->transform, W::kBodyName, {0, 0}, {580, 760})->transform;
+    kit::Ribbon(body, "Title", {0, 372}, 420, "暂停");
+    SwitchRow(body, "Music", 200, "Music", "音乐");
+    SwitchRow(body, "Sound", 90, "Sound", "音效");
     kit::CandyButton(body, "Restart", {-130, -270}, {236, 100}, "重新开始", "Button_Orange",
-                     "Restart");  // 3
-    kit::CandyButton(body, "Continue", {130, -270}, {236, 100}, "继续游戏", "Button_Green",
-                     "Play");  // 4
+                     "Restart");
+    kit::CandyButton(body, "Continue", {130, -270}, {236, 100}, "继续游戏", "Button_Green", "Play");
     Text* tip = Label(body, "Tip", {0, -142}, {480, 80}, "小提示：连续命中同色球可获得连击奖励", 26,
-                      kit::kInkSoft);  // 5
+                      kit::kInkSoft);
     tip->wrap = true;
-    Image* badge = kit::Icon(body, "Badge", {215, 392}, {70, 70}, "Star");  // 6
+    Image* badge = kit::Icon(body, "Badge", {215, 392}, {70, 70}, "Star");
     badge->raycastTarget = true;
-    SwitchRow(body, "Vibration", -20, "Vibration", "震动");  // 7
+    SwitchRow(body, "Vibration", -20, "Vibration", "震动");
     // A keyboard and mouse do more than a finger: the pause panel says how (not on a phone).
     if (!AppServices::Ins().IsAndroid())
         Label(body, "Keys", {0, -432}, {640, 80}, kDesktopKeys, 26, Color::White(), 2.5f)->wrap =
-            true;  // 8
+            true;
     return root;
 }
 
 // --- Level result panel ---------------------------------------------------------------------
 
 void BuildSuccessPage(Transform* body) {
-    Transform* page = kit::Board(body, "Succeed", {0, 20}, {600, 780})->transform;
-    Transform* decor = Group(page, "Decor");  // 0
+    Transform* page =
+        kit::Board(body, GameOverPanelWidgets::kSucceedName, {0, 20}, {600, 780})->transform;
+    Transform* decor = Group(page, "Decor");
     Image* inner = ui::CreateImage(decor, "Inner", UiAnchors::Center(), {0, 20}, {520, 250},
                                    kit::Ui("PanelInner"), Color::White(), ImageType::Sliced);
     inner->raycastTarget = false;
     kit::Ribbon(decor, "Title", {0, 385}, 440, "过关成功");
-    kit::CandyButton(page, "rive", {-110, -320}, {216, 96}, "再玩一次", "Button_Blue",
-                     "Restart");  // 1
-    kit::CandyButton(page, "next", {130, -320}, {216, 96}, "下一关", "Button_Green",
-                     "Play");                        // 2
-    Value(page, "ScoreText", 95);                    // 3
-    Value(page, "BestScoreText", 20);                // 4
-    Text* gold = Value(page, "GoldText", -55, 175);  // 5
+    kit::CandyButton(page, "rive", {-110, -320}, {216, 96}, "再玩一次", "Button_Blue", "Restart");
+    kit::CandyButton(page, "next", {130, -320}, {216, 96}, "下一关", "Button_Green", "Play");
+    Value(page, "ScoreText", 95);
+    Value(page, "BestScoreText", 20);
+    Text* gold = Value(page, "GoldText", -55, 175);
     gold->color = Color::Rgb(196, 120, 0);
-    Transform* stars = Group(page, "Stars", {0, 235}, {420, 150});  // 6
+    Transform* stars = Group(page, "Stars", {0, 235}, {420, 150});
     const Vec2 at[3] = {{-132, -12}, {0, 14}, {132, -12}};
     const float size[3] = {104, 128, 104};
     for (int i = 0; i < 3; ++i)
@@ -129,8 +130,8 @@ void BuildSuccessPage(Transform* body) {
     for (int i = 0; i < 3; ++i)
         kit::Icon(stars, "Star_" + std::to_string(i), at[i], {size[i], size[i]}, "Star");
     kit::CandyButton(page, "WatchAds", {0, -180}, {500, 92}, kWatchAdsCaption, "Button_Orange",
-                     "Video");                   // 7
-    RecordMark(page, "RecordBest", {215, 130});  // 8
+                     "Video");
+    RecordMark(page, "RecordBest", {215, 130});
     Caption(page, "ScoreCaption", 95, "本次得分");
     Caption(page, "BestCaption", 20, "最高得分");
     Caption(page, "GoldCaption", -55, "获得金币");
@@ -138,13 +139,11 @@ void BuildSuccessPage(Transform* body) {
 }
 
 void BuildFailurePage(Transform* side) {
-    Transform* page = Group(side, "FailPage", {0, 20}, {600, 700});
-    Value(page, "ScoreText", 110);     // 0
-    Value(page, "BestScoreText", 35);  // 1
-    kit::CandyButton(page, "quit", {-130, -265}, {236, 96}, "返回大厅", "Button_Blue",
-                     "Home");  // 2
-    kit::CandyButton(page, "rive", {130, -265}, {236, 96}, "再试一次", "Button_Green",
-                     "Restart");  // 3
+    Transform* page = Group(side, GameOverPanelWidgets::Failed::kFailPageName, {0, 20}, {600, 700});
+    Value(page, "ScoreText", 110);
+    Value(page, "BestScoreText", 35);
+    kit::CandyButton(page, "quit", {-130, -265}, {236, 96}, "返回大厅", "Button_Blue", "Home");
+    kit::CandyButton(page, "rive", {130, -265}, {236, 96}, "再试一次", "Button_Green", "Restart");
     kit::Ribbon(page, "Title", {0, 345}, 440, "挑战失败");
     Caption(page, "ScoreCaption", 110, "本次得分");
     Caption(page, "BestCaption", 35, "最高得分");
@@ -154,13 +153,15 @@ void BuildFailurePage(Transform* side) {
 }
 
 void BuildRevivePage(Transform* side) {
-    Transform* page = Group(side, "RevivePage", {0, 20}, {600, 700});
+    namespace W = GameOverPanelWidgets::RevivePage;
+    Transform* page =
+        Group(side, GameOverPanelWidgets::Failed::kRevivePageName, {0, 20}, {600, 700});
     const int cost = GameManager::Ins() ? GameManager::Ins()->ReviveDiamondCount : 30;
-    kit::CandyButton(page, "diamond", {0, -150}, {420, 96}, std::to_string(cost) + " 钻石复活",
-                     "Button_Blue", "Diamond");  // 0
-    kit::CandyButton(page, "advert", {0, -262}, {420, 96}, "看视频免费复活", "Button_Orange",
-                     "Video");                                      // 1
-    kit::IconButton(page, "close", {266, 318}, {80, 80}, "Close");  // 2
+    kit::CandyButton(page, W::kDiamondName, {0, -150}, {420, 96},
+                     std::to_string(cost) + " 钻石复活", "Button_Blue", "Diamond");
+    kit::CandyButton(page, W::kAdvertName, {0, -262}, {420, 96}, "看视频免费复活", "Button_Orange",
+                     "Video");
+    kit::IconButton(page, W::kCloseName, {266, 318}, {80, 80}, "Close");
     kit::Ribbon(page, "Title", {0, 345}, 400, "复活");
     kit::Icon(page, "Heart", {0, 120}, {120, 120}, "Heart");
     Label(page, "Message", {0, 30}, {500, 56}, "生命耗尽！是否复活继续挑战？", 32, kit::kInk);
@@ -172,10 +173,11 @@ void BuildRevivePage(Transform* side) {
 }
 
 GameObject* BuildGameOverPanel() {
-    GameObject* root = PanelRoot("GameOverPanel");
-    Transform* body = Group(&root->transform, "Body", {}, {720, 1280});
+    namespace W = GameOverPanelWidgets;
+    GameObject* root = PanelRoot(W::kName);
+    Transform* body = Group(&root->transform, W::kBodyName, {}, {720, 1280});
     BuildSuccessPage(body);
-    Transform* side = Group(body, "Failed", {}, {720, 1280});
+    Transform* side = Group(body, W::kFailedName, {}, {720, 1280});
     Image* frame = kit::Board(side, "Frame", {0, 20}, {600, 700});
     Image* inner =
         ui::CreateImage(frame->transform, "Inner", UiAnchors::Center(), {0, 40}, {520, 260},
@@ -235,8 +237,8 @@ void BuildEndLessUI(Transform* succeed) {
 }
 
 GameObject* BuildGameEndPanel() {
-    GameObject* root = PanelRoot("GameEndPanel");
-    Transform* body = Group(&root->transform, "Parent", {}, {720, 1280});
+    GameObject* root = PanelRoot(GameEndPanelWidgets::kName);
+    Transform* body = Group(&root->transform, GameEndPanelWidgets::kBodyName, {}, {720, 1280});
     Transform* succeed = Group(body, "Succeed", {}, {720, 1280});
     FramedBoard(succeed, {0, 40}, {600, 800}, {0, 72}, {520, 420});
     BuildEveryDayUI(succeed);
@@ -260,9 +262,9 @@ GameObject* BuildGameEndPanel() {
 }  // namespace
 
 void RegisterPanelTemplates() {
-    Resources::RegisterTemplate(GameUIManager::kPausePanelPath, BuildPausePanel);
-    Resources::RegisterTemplate(GameUIManager::kGameOverPanelPath, BuildGameOverPanel);
-    Resources::RegisterTemplate(GameUIManager::kGameEndPanelPath, BuildGameEndPanel);
+    Resources::RegisterTemplate(PausePanelWidgets::kPath, BuildPausePanel);
+    Resources::RegisterTemplate(GameOverPanelWidgets::kPath, BuildGameOverPanel);
+    Resources::RegisterTemplate(GameEndPanelWidgets::kPath, BuildGameEndPanel);
 }
 
 }  // namespace lp
