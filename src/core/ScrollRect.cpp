@@ -78,6 +78,18 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
     StopMovement();
 }
 
+void ScrollRect::Reveal(RectTransform* target) {
+    RectTransform* v = view();
+    if (!content || !v || !target) return;
+    StopMovement();
+    const Rect l = target->localRect();
+    const Vec3 centre = v->transform->InverseTransformPoint(
+        target->transform->TransformPoint({l.x + l.w * 0.5f, l.y + l.h * 0.5f, 0}));
+    const Rect vb = ViewBounds();
+    const Vec2 delta{vb.x + vb.w * 0.5f - centre.x, vb.y + vb.h * 0.5f - centre.y};
+    MoveContentTo(content->anchoredPosition() + delta + ClampOffset(delta));
+}
+
 void ScrollRect::MoveContentTo(Vec2 anchored) {
     Vec2 current = content->anchoredPosition();
     if (!horizontal) anchored.x = current.x;

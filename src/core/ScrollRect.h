@@ -28,6 +28,10 @@ public:
     void StopMovement() { velocity = {}; }
     bool isDragging() const { return dragging_; }
 
+    /// Scrolls so that `target` (a widget inside the content) is centred in the view, as far as
+    /// the content's edges allow.
+    void Reveal(RectTransform* target);
+
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 n);
 

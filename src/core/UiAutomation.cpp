@@ -1,10 +1,15 @@
 #include "core/UiAutomation.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/AutomationDriver.h"
 #include "core/Canvas.h"
+#include "core/Engine.h"
 #include "core/Image.h"
 #include "core/Input.h"
 #include "core/RectTransform.h"
+#include "core/ScrollRect.h"
 #include "core/Selectable.h"
 #include "core/Slider.h"
 #include "core/Text.h"
@@ -30,6 +35,19 @@ void UiAutomation::Install() {
     installed = true;
     AutomationDriver::SetWidgetLocator(&UiAutomation::Locate);
     AutomationDriver::RegisterInspector(&Inspect);
+    // Scrolls the lists around a widget so that it can be clicked.
+    AutomationDriver::RegisterCommand("reveal", [](const Json& cmd) {
+        const std::string path = cmd.value("path", std::string());
+        GameObject* go = path.empty() ? nullptr : Engine::Ins().Find(path);
+        if (!go || !go->transform.rect()) throw std::runtime_error("no widget " + path);
+        int scrolled = 0;
+        for (Transform* t = go->transform.parent(); t; t = t->parent())
+            if (auto* scroll = t->gameObject->GetComponent<ScrollRect>()) {
+                scroll->Reveal(go->transform.rect());
+                ++scrolled;
+            }
+        return Json{{"scrolled", scrolled}};
+    });
 }
 
 bool UiAutomation::Locate(GameObject* go, float& x, float& y) {

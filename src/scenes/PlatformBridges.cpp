@@ -5,12 +5,14 @@
 
 #include "core/GameObject.h"
 #include "foundation/DontDestroy.h"
+#include "lobby/LobbyLink.h"
 #include "services/AdZoneAggregate_IOS.h"
 #include "services/Android_SDkManager.h"
 #include "services/AppleWatchSupport.h"
 #include "services/LocalNotification_IOS.h"
 #include "services/ExceptionHandler.h"
 #include "services/MacGetParam.h"
+#include "services/QNFeedback_IOS.h"
 #include "services/QNGoodReputationSDK_IOS.h"
 #include "services/SdkServicesBridge.h"
 #include "core/ServiceSettings.h"
@@ -63,7 +65,11 @@ void BuildPlatformBridges() {
     wx->list_shareImgID = SplitList(ServiceSettings::Text("ShareImgIdList"));
     go->AddComponent<UmengGameUApp>();
     go->AddComponent<AdZoneAggregate_IOS>();
-    go->AddComponent<QNGoodReputationSDK_IOS>();
+    // The rating rules; the native component's callbacks reach the lobby when there is one.
+    auto* rating = go->AddComponent<QNGoodReputationSDK_IOS>();
+    rating->clearLobbySelection = [] { LobbyLink::ShowDownBtnBg(-1); };
+    rating->showLobbyMainPanel = [] { LobbyLink::ShowGamePanel(); };
+    go->AddComponent<QNFeedback_IOS>();
     go->AddComponent<LocalNotification_IOS>();
     go->AddComponent<AppleWatchSupport>();
     go->AddComponent<SdkServicesBridge>();

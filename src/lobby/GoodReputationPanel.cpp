@@ -1,0 +1,51 @@
+#include "lobby/GoodReputationPanel.h"
+
+#include "core/Button.h"
+#include "core/Tween.h"
+#include "foundation/PoolManager.h"
+#include "lobby/LobbyLink.h"
+#include "services/QNGoodReputationSDK_IOS.h"
+
+namespace lp {
+
+void GoodReputationPanel::OnDestroy() {
+    if (Ins() == this) ResetInstance();
+}
+
+void GoodReputationPanel::CreateGoodReputationPanel() {
+    if (Transform* body = transform->GetChild(kBody)) {
+        body->localPosition = {-1000, 0, 0};
+        Tweens::MoveX(body, 0, 0.2f);
+    }
+    for (auto [button, action] : {std::pair<Button*, void (GoodReputationPanel::*)()>{
+                                      CloseBtn, &GoodReputationPanel::OnClick_CloseFun},
+                                  {CommentBtn, &GoodReputationPanel::OnClick_Comment},
+                                  {SuggestBtn, &GoodReputationPanel::OnClick_Suggest}}) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this, action] { (this->*action)(); });
+    }
+}
+
+void GoodReputationPanel::OnClick_Comment() {
+    LobbyLink::PlayBTNSound();
+    LobbyLink::ShowGamePanel();
+    if (QNGoodReputationSDK_IOS* rating = QNGoodReputationSDK_IOS::Ins())
+        rating->RateWithUrl("评论成功");
+}
+
+void GoodReputationPanel::OnClick_Suggest() {
+    LobbyLink::PlayBTNSound();
+    LobbyLink::ShowGamePanel();
+}
+
+void GoodReputationPanel::OnClick_CloseFun() {
+    LobbyLink::PlayBTNSound();
+    LobbyLink::ShowGamePanel();
+    if (PoolManager* pool = PoolManager::Ins())
+        pool->Dispose(gameObject);
+    else
+        gameObject->SetActive(false);
+}
+
+}  // namespace lp

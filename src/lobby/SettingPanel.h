@@ -1,0 +1,54 @@
+#pragma once
+// The settings, a pop-up of the lobby: the music, sound-effect and vibration switches (stored
+// under the same keys as the pause panel's: 0 on, 1 off) and the links to the publisher's terms
+// of service and privacy policy, opened in the system browser. The two addresses are settings
+// ("UserAgreementUrl", "PrivacyPolicyUrl" in Settings/settings, shared with the boot
+// scene's agreement dialog).
+//
+// Template "Prefabs/PopPrefabs/SettingPanel" (ids below shared with its builder):
+//   root (dim backdrop, this component) / child 0 the body: a row per switch holding its toggle
+//   (bgmToggle, effToggle, vibrationToggle; each toggle's child 0 is the picture shown while
+//   the switch is off), the links "Suggest", "Server" and "Privacy", and CloseObj. The body
+//   keeps room for one more switch row below the three.
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace lp {
+
+class Toggle;
+
+class SettingPanel : public Singleton<SettingPanel> {
+public:
+    static constexpr const char* kPath = "Prefabs/PopPrefabs/SettingPanel";
+    static constexpr int kBody = 0;     ///< root child: the sliding body
+    static constexpr int kOffMark = 0;  ///< toggle child: shown while the switch is off
+    static constexpr const char* kTermsUrlSetting = "UserAgreementUrl";
+    static constexpr const char* kPrivacyUrlSetting = "PrivacyPolicyUrl";
+
+    GameObject* CloseObj = nullptr;
+    Toggle* bgmToggle = nullptr;
+    Toggle* effToggle = nullptr;
+    Toggle* vibrationToggle = nullptr;
+    GameObject* SuggestObj = nullptr;
+    GameObject* ServerObj = nullptr;
+    GameObject* PrivacyObj = nullptr;
+    std::string userUrl;
+    std::string privacyUrl;
+
+    void Start() override;
+    void OnDestroy() override;
+    void CreateSetPanel();
+    void BGMSwitch(bool isOn);
+    void EFFSwitch(bool isOn);
+    void VibrationSwitch(bool isOn);
+    void OnClick_Suggest(GameObject* go);
+    void CloseFun(GameObject* go);
+
+private:
+    void Wire();
+    static void ShowOffMark(Toggle* toggle, bool isOn);
+    bool wired_ = false;
+};
+
+}  // namespace lp
