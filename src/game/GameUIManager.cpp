@@ -36,6 +36,7 @@ constexpr int kSkillSlotBack = 3;
 constexpr int kSkillSlotMeteor = 4;
 constexpr int kWatchAdsGold = 1500;
 constexpr const char* kGoldToast = "恭喜获得1500金币";
+constexpr const char* kNoDiamondsToast = "钻石不足, 请获取后重试";
 
 GameData& Data() {
     return *GameData::Ins();
@@ -599,7 +600,8 @@ void GameUIManager::ReviveGameByName(const std::string& name) {
     if (name == GameOverPanelWidgets::RevivePage::kDiamondName) {
         const int cost = gm ? gm->ReviveDiamondCount : 30;
         if (PlayerAssets::UserDiamondCount() < cost) {
-            Log::Info("todo...钻石不做提示板 .....");
+            // The offer stays open: the player may still watch the video instead.
+            ShowLog2(kNoDiamondsToast);
             return;
         }
         PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() - cost);

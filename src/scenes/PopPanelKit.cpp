@@ -5,9 +5,14 @@
 
 namespace lp::kit {
 
-Transform* PopRoot(GameObject*& root, const std::string& name) {
+Transform* PopRoot(GameObject*& root, const std::string& name, PopKind kind) {
     root = GameObject::Create(name);
-    Backdrop(root);
+    Image* backdrop = Backdrop(root);
+    if (kind == PopKind::Page) {
+        // The lobby's map is hidden behind a page; touches beside the board reach nothing.
+        backdrop->color = Color{0, 0, 0, 0};
+        backdrop->raycastTarget = false;
+    }
     return ui::CreateRect(&root->transform, "Body", UiAnchors::Stretch(), {}, {})->transform;
 }
 

@@ -9,9 +9,14 @@
 
 namespace lp::kit {
 
-/// The root of a pop-up (dim backdrop, takes every touch); child 0 is the body, a full-screen
-/// rectangle that slides in. Returns the body.
-Transform* PopRoot(GameObject*& root, const std::string& name);
+/// How a pop-up sits over the lobby.
+enum class PopKind {
+    Page,   ///< a page of the lobby's tab bar: the bars stay in view and take their touches
+    Modal,  ///< a dialog: a dim backdrop over everything takes every touch
+};
+/// The root of a pop-up; child 0 is the body, a full-screen rectangle that slides in. Returns
+/// the body.
+Transform* PopRoot(GameObject*& root, const std::string& name, PopKind kind);
 /// A framed board centred at `pos` with a title ribbon over its top edge.
 Image* TitledBoard(Transform* body, Vec2 pos, Vec2 size, const std::string& title,
                    float ribbonWidth = 420);

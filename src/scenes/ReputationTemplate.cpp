@@ -11,7 +11,7 @@ namespace lp {
 
 GameObject* BuildGoodReputationPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "GoodReputationPanel");
+    Transform* body = kit::PopRoot(root, "GoodReputationPanel", kit::PopKind::Modal);
     auto* panel = root->AddComponent<GoodReputationPanel>();
     const Vec2 size{580, 680};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "喜欢珑珀吗？")->transform;

@@ -54,7 +54,7 @@ GameObject* Link(Transform* parent, const std::string& name, Vec2 pos, const std
 
 GameObject* BuildSettingPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "SettingPanel");
+    Transform* body = kit::PopRoot(root, "SettingPanel", kit::PopKind::Modal);
     auto* panel = root->AddComponent<SettingPanel>();
     const Vec2 size{600, 800};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "设置")->transform;

@@ -107,7 +107,7 @@ void BuildAward(Transform* body) {
 
 GameObject* BuildShoppingPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "ShoppingPanel");
+    Transform* body = kit::PopRoot(root, "ShoppingPanel", kit::PopKind::Page);
     auto* panel = root->AddComponent<ShoppingPanel>();
 
     // The board reaches from under the lobby's top bar to above its tab bar, whatever the
@@ -137,7 +137,7 @@ GameObject* BuildShoppingPanel() {
     // The list grows with the board; the panel places it for the screen class.
     ScrollRect* scroll =
         ui::CreateScrollView(board->transform, "ScrollView", UiAnchors::StretchHeight(0.5f),
-                             {0, -100}, {kRowWidth + 20, -320}, 2080);
+                             {0, -100}, {kRowWidth + 20, -340}, 2080);
     panel->ScrollViewMaskBGTrans = scroll->transform->rect();
     panel->ContextTrans = scroll->content;
     Transform* content = scroll->content->transform;

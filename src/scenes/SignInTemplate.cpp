@@ -103,7 +103,7 @@ void BuildReward(Transform* body, SigninWeekPanel* panel) {
 
 GameObject* BuildSigninWeekPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "SigninWeekPanel");
+    Transform* body = kit::PopRoot(root, "SigninWeekPanel", kit::PopKind::Page);
     auto* panel = root->AddComponent<SigninWeekPanel>();
     const Vec2 size{660, 760};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "七日签到")->transform;

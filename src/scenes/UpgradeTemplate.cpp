@@ -62,7 +62,7 @@ void BuildRow(Transform* list, int slot, UpgradePanel* panel) {
 
 GameObject* BuildUpgradePanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "UpgradePanel");
+    Transform* body = kit::PopRoot(root, "UpgradePanel", kit::PopKind::Page);
     auto* panel = root->AddComponent<UpgradePanel>();
     const Vec2 size{660, 880};
     Transform* board = kit::TitledBoard(body, {0, -10}, size, "技能升级")->transform;

@@ -110,7 +110,7 @@ void BuildAward(Transform* body, RotaryTablePanel* panel) {
 
 GameObject* BuildTurnTablePanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "TurnTablePanel");
+    Transform* body = kit::PopRoot(root, "TurnTablePanel", kit::PopKind::Page);
     auto* panel = root->AddComponent<RotaryTablePanel>();
     const Vec2 size{660, 900};
     Transform* board = kit::TitledBoard(body, {0, -10}, size, "幸运转盘")->transform;

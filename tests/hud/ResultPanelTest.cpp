@@ -21,7 +21,8 @@ TEST_F(ResultPanelTest, ReviveByDiamondsNeedsThirty) {
         bool revived;
         int left;
     };
-    for (const Case& c : {Case{45, true, 15}, Case{30, true, 0}, Case{10, false, 10}}) {
+    for (const Case& c :
+         {Case{45, true, 15}, Case{30, true, 0}, Case{29, false, 29}, Case{10, false, 10}}) {
         PlayerAssets::SetUserDiamondCount(c.diamonds);
         LoadPlaying(1);
         GameOver();
@@ -30,6 +31,11 @@ TEST_F(ResultPanelTest, ReviveByDiamondsNeedsThirty) {
         EXPECT_EQ(PlayerAssets::UserDiamondCount(), c.left) << c.diamonds;
         EXPECT_EQ(Gm()->gameState(), c.revived ? GameState::Revive : GameState::Stop) << c.diamonds;
         EXPECT_EQ(Shown(kRevivePage + "diamond"), !c.revived) << "too few: the offer stays open";
+        // Too few says so, for a second.
+        EXPECT_EQ(Ui()->lastLog2, c.revived ? "" : "钻石不足, 请获取后重试") << c.diamonds;
+        EXPECT_EQ(Shown("GameCanvas/ShowLogPanel2"), !c.revived) << c.diamonds;
+        Run(1.1f);
+        EXPECT_FALSE(Shown("GameCanvas/ShowLogPanel2"));
     }
 }
 
