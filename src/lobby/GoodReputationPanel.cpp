@@ -4,7 +4,6 @@
 #include "core/Tween.h"
 #include "foundation/PoolManager.h"
 #include "lobby/LobbyLink.h"
-#include "services/QNGoodReputationSDK_IOS.h"
 
 namespace lp {
 
@@ -30,8 +29,7 @@ void GoodReputationPanel::CreateGoodReputationPanel() {
 void GoodReputationPanel::OnClick_Comment() {
     LobbyLink::PlayBTNSound();
     LobbyLink::ShowGamePanel();
-    if (QNGoodReputationSDK_IOS* rating = QNGoodReputationSDK_IOS::Ins())
-        rating->RateWithUrl("评论成功");
+    if (rateWithUrl) rateWithUrl("评论成功");
 }
 
 void GoodReputationPanel::OnClick_Suggest() {

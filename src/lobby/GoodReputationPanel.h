@@ -5,6 +5,9 @@
 //
 // Template "Prefabs/PopPrefabs/GoodReputationPanel" (ids below shared with its builder):
 //   root (dim backdrop, this component) / child 0 the body: CloseBtn, CommentBtn, SuggestBtn.
+#include <functional>
+#include <string>
+
 #include "core/Singleton.h"
 
 namespace lp {
@@ -19,6 +22,9 @@ public:
     Button* CloseBtn = nullptr;
     Button* CommentBtn = nullptr;
     Button* SuggestBtn = nullptr;
+    /// The rating rules' record that the store's rating page was opened
+    /// (QNGoodReputationSDK_IOS::RateWithUrl), handed over by the scene.
+    std::function<void(const std::string& rateSuccessMessage)> rateWithUrl;
 
     void OnDestroy() override;
     void CreateGoodReputationPanel();

@@ -4,9 +4,9 @@
 
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
+#include "core/ServicesBridge.h"
 #include "foundation/PlayerKey.h"
 #include "foundation/SoundManager.h"
-#include "services/Android_SDkManager.h"
 
 namespace lp {
 
@@ -50,16 +50,9 @@ void LobbyLink::ShowStorePanel(int index) {
 void LobbyLink::ShowDownBtnBg(int) {}
 
 void LobbyLink::RequestVideo(std::function<void()> reward) {
-    Android_SDkManager* sdk = Android_SDkManager::Ins();
-    if (!sdk) {
+    ServicesBridge* bridge = ServicesBridge::Current();
+    if (!bridge || !bridge->ShowRewardedVideo(std::move(reward)))
         Log::Warning("没有视频桥, 无法播放激励视频");
-        return;
-    }
-    sdk->OnshowVideo();
-    sdk->OnVideoCompleteCallBack = [sdk, reward = std::move(reward)] {
-        sdk->OnVideoCompleteCallBack = nullptr;
-        reward();
-    };
 }
 
 int LobbyLink::KTValue() {

@@ -2,13 +2,13 @@
 
 #include "core/AppServices.h"
 #include "core/Log.h"
+#include "core/ServiceSettings.h"
 #include "core/Toggle.h"
 #include "core/Tween.h"
 #include "foundation/EventTriggerListener.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
 #include "lobby/LobbyLink.h"
-#include "services/ServiceSettings.h"
 
 namespace lp {
 

@@ -6,6 +6,7 @@
 #include "lobby/GoodReputationPanel.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
+#include "services/QNGoodReputationSDK_IOS.h"
 
 namespace lp {
 
@@ -13,6 +14,10 @@ GameObject* BuildGoodReputationPanel() {
     GameObject* root = nullptr;
     Transform* body = kit::PopRoot(root, "GoodReputationPanel", kit::PopKind::Modal);
     auto* panel = root->AddComponent<GoodReputationPanel>();
+    panel->rateWithUrl = [](const std::string& message) {
+        if (QNGoodReputationSDK_IOS* rating = QNGoodReputationSDK_IOS::Ins())
+            rating->RateWithUrl(message);
+    };
     const Vec2 size{580, 680};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "喜欢珑珀吗？")->transform;
     panel->CloseBtn = kit::CornerClose(board, size);

@@ -13,7 +13,7 @@
 #include "foundation/PlayerKey.h"
 #include "foundation/TimerTools.h"
 #include "services/NativeParamMessage.h"
-#include "services/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 namespace lp {
 
