@@ -5,6 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
+out="${2:-$here/resources/fonts/wqy-microhei-subset.ttf}"
 # Debian's fonttools, run by the system Python whatever python3 is first on PATH.
 if ! /usr/bin/python3 -c 'import fontTools.subset' 2>/dev/null; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
@@ -16,6 +17,5 @@ trap 'rm -f "$chars"' EXIT
 "$build/tools/longpo_textchars" "$here" > "$chars"
 /usr/bin/python3 -m fontTools.subset "$here/tools/fonts/wqy-microhei.ttc" --font-number=0 \
   --text-file="$chars" --layout-features='*' --no-hinting --desubroutinize \
-  --output-file="$here/resources/fonts/wqy-microhei-subset.ttf"
-echo "resources/fonts/wqy-microhei-subset.ttf: $(($(wc -m < "$chars") - 1)) characters," \
-  "$(du -k "$here/resources/fonts/wqy-microhei-subset.ttf" | cut -f1) KiB"
+  --output-file="$out"
+echo "$out: $(($(wc -m < "$chars") - 1)) characters, $(du -k "$out" | cut -f1) KiB"

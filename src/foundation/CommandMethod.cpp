@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/ParseFloat.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/Log.h"
@@ -110,9 +111,9 @@ std::optional<float> AsFloat(const Json& j) {
     if (j.is_number()) {
         v = j.get<float>();
     } else if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+        auto parsed = ParseFloat(j.get_ref<const std::string&>());
+        if (!parsed) return std::nullopt;
+        v = *parsed;
     } else {
         return std::nullopt;
     }

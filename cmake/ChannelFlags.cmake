@@ -1,0 +1,17 @@
+# The store channel and debug-build flags (Android_SDkManager's DEFINE_*) on a target, public:
+# every file that sees the flags' header must agree on their values.
+function(longpo_channel_flags target)
+  foreach(channel yyb oppo xiaomi)
+    string(TOUPPER ${channel} CHANNEL)
+    if(LONGPO_CHANNEL STREQUAL channel)
+      target_compile_definitions(${target} PUBLIC LONGPO_DEFINE_${CHANNEL}=1)
+    else()
+      target_compile_definitions(${target} PUBLIC LONGPO_DEFINE_${CHANNEL}=0)
+    endif()
+  endforeach()
+  if(LONGPO_DEBUG_BUILD)
+    target_compile_definitions(${target} PUBLIC LONGPO_DEFINE_DEUBG=1)
+  else()
+    target_compile_definitions(${target} PUBLIC LONGPO_DEFINE_DEUBG=0)
+  endif()
+endfunction()
