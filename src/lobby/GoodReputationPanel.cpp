@@ -12,7 +12,7 @@ void GoodReputationPanel::OnDestroy() {
 }
 
 void GoodReputationPanel::CreateGoodReputationPanel() {
-    if (Transform* body = transform->GetChild(kBody)) {
+    if (Transform* body = transform->GetChild(GoodReputationPanelWidgets::kBody)) {
         body->localPosition = {-1000, 0, 0};
         Tweens::MoveX(body, 0, 0.2f);
     }

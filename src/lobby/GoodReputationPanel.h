@@ -3,12 +3,12 @@
 // close. Opened through the lobby when the rating rules allow a prompt
 // (QNGoodReputationSDK_IOS::GetGoodReputation).
 //
-// Template "Prefabs/PopPrefabs/GoodReputationPanel" (ids below shared with its builder):
-//   root (dim backdrop, this component) / child 0 the body: CloseBtn, CommentBtn, SuggestBtn.
+// Its template and widgets: GoodReputationPanelWidgets.h.
 #include <functional>
 #include <string>
 
 #include "core/Singleton.h"
+#include "lobby/GoodReputationPanelWidgets.h"
 
 namespace lp {
 
@@ -16,8 +16,7 @@ class Button;
 
 class GoodReputationPanel : public Singleton<GoodReputationPanel> {
 public:
-    static constexpr const char* kPath = "Prefabs/PopPrefabs/GoodReputationPanel";
-    static constexpr int kBody = 0;  ///< root child: the sliding body
+    static constexpr const char* kPath = GoodReputationPanelWidgets::kPath;
 
     Button* CloseBtn = nullptr;
     Button* CommentBtn = nullptr;

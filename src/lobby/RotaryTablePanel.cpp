@@ -52,7 +52,7 @@ void RotaryTablePanel::OnDestroy() {
 }
 
 void RotaryTablePanel::CreateTurntablePanel() {
-    CommandMethod::OpenPanelAni(transform->GetChild(kBody), 1000, 0);
+    CommandMethod::OpenPanelAni(transform->GetChild(TurnTablePanelWidgets::kBody), 1000, 0);
     if (drawByDisBtn) {
         drawByDisBtn->onClick.RemoveAllListeners();
         drawByDisBtn->onClick.AddListener([this] { OnClickDrawFun(); });
@@ -216,7 +216,7 @@ void RotaryTablePanel::OnClickCloseFun() {
     if (isOnClickPlaying) return;
     LobbyLink::PlayBTNSound();
     LobbyLink::ShowGamePanel();
-    CommandMethod::ClosePanelAni(transform->GetChild(kBody), gameObject);
+    CommandMethod::ClosePanelAni(transform->GetChild(TurnTablePanelWidgets::kBody), gameObject);
 }
 
 void RotaryTablePanel::SetCaptionY(float y) {

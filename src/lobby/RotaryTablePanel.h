@@ -5,17 +5,14 @@
 // slows down and stops on the drawn sector, and the award panel opens and grants the prize.
 // While a draw runs (and until its award panel is closed) the lobby's guarded tabs are blocked.
 //
-// Template "Prefabs/PopPrefabs/TurnTablePanel" (ids below shared with its builder):
-//   root (dim backdrop, this component) / child 0 the body: the wheel (rewardImgTran: one
-//   image per sector, in sector order), drawByDisBtn, drawByAdsBtn (watchByAdsObj,
-//   freeLuckTextTrans, timeText inside), closeBtn; the award panel (awardGroup: one child per
-//   sector showing its prize, awardCloseBtn).
+// Its template and widgets: TurnTablePanelWidgets.h; the builder hands the panel its widgets.
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "core/Sprite.h"
+#include "lobby/TurnTablePanelWidgets.h"
 #include "lobby/VideoCooldown.h"
 
 namespace lp {
@@ -26,8 +23,7 @@ class Text;
 
 class RotaryTablePanel : public Singleton<RotaryTablePanel> {
 public:
-    static constexpr const char* kPath = "Prefabs/PopPrefabs/TurnTablePanel";
-    static constexpr int kBody = 0;  ///< root child: the sliding body
+    static constexpr const char* kPath = TurnTablePanelWidgets::kPath;
     static constexpr int kSectorCount = 10;
     static constexpr int kGoldDrawPrice = 1500;
 

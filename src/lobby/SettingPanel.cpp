@@ -17,7 +17,7 @@ void SettingPanel::OnDestroy() {
 }
 
 void SettingPanel::CreateSetPanel() {
-    if (Transform* body = transform->GetChild(kBody)) {
+    if (Transform* body = transform->GetChild(SettingPanelWidgets::kBody)) {
         body->localPosition = body->localPosition + Vec3{0, 1000, 0};
         Tweens::MoveY(body, 0, 0.2f);
     }
@@ -54,7 +54,7 @@ void SettingPanel::Wire() {
 }
 
 void SettingPanel::ShowOffMark(Toggle* toggle, bool isOn) {
-    Transform* mark = toggle ? toggle->transform->GetChild(kOffMark) : nullptr;
+    Transform* mark = toggle ? toggle->transform->GetChild(SettingPanelWidgets::kOffMark) : nullptr;
     if (mark) mark->gameObject->SetActive(!isOn);
 }
 
@@ -78,9 +78,9 @@ void SettingPanel::OnClick_Suggest(GameObject* go) {
     LobbyLink::PlayBTNSound();
     const std::string name = go ? go->name : "";
     // "Suggest" has no destination in this build.
-    if (name == "Server") {
+    if (name == SettingPanelWidgets::kServerName) {
         AppServices::Ins().OpenUrl(userUrl);
-    } else if (name == "Privacy") {
+    } else if (name == SettingPanelWidgets::kPrivacyName) {
         AppServices::Ins().OpenUrl(privacyUrl);
     }
 }

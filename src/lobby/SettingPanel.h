@@ -5,14 +5,11 @@
 // ("UserAgreementUrl", "PrivacyPolicyUrl" in Settings/settings, shared with the boot
 // scene's agreement dialog).
 //
-// Template "Prefabs/PopPrefabs/SettingPanel" (ids below shared with its builder):
-//   root (dim backdrop, this component) / child 0 the body: a row per switch holding its toggle
-//   (bgmToggle, effToggle, vibrationToggle; each toggle's child 0 is the picture shown while
-//   the switch is off), the links "Suggest", "Server" and "Privacy", and CloseObj. The body
-//   keeps room for one more switch row below the three.
+// Its template and widgets: SettingPanelWidgets.h; the builder hands the panel its widgets.
 #include <string>
 
 #include "core/Singleton.h"
+#include "lobby/SettingPanelWidgets.h"
 
 namespace lp {
 
@@ -20,9 +17,7 @@ class Toggle;
 
 class SettingPanel : public Singleton<SettingPanel> {
 public:
-    static constexpr const char* kPath = "Prefabs/PopPrefabs/SettingPanel";
-    static constexpr int kBody = 0;     ///< root child: the sliding body
-    static constexpr int kOffMark = 0;  ///< toggle child: shown while the switch is off
+    static constexpr const char* kPath = SettingPanelWidgets::kPath;
     static constexpr const char* kTermsUrlSetting = "UserAgreementUrl";
     static constexpr const char* kPrivacyUrlSetting = "PrivacyPolicyUrl";
 

@@ -11,6 +11,8 @@
 
 namespace lp {
 
+namespace W = ShoppingPanelWidgets;
+
 namespace {
 
 constexpr const char* kNoGold = "金币不足, 请兑换后重试";
@@ -52,8 +54,8 @@ void ShoppingPanel::OnDestroy() {
 }
 
 Transform* ShoppingPanel::Page(int page) const {
-    return page >= 0 && page < kPageCount && ContextLayer[page] ? ContextLayer[page]->transform
-                                                                : nullptr;
+    return page >= 0 && page < W::kPageCount && ContextLayer[page] ? ContextLayer[page]->transform
+                                                                   : nullptr;
 }
 
 Transform* ShoppingPanel::Row(int page, int row) const {
@@ -70,15 +72,15 @@ void ShoppingPanel::CreateShoppingPanel(int index) {
     wired_ = true;
     if (Transform* first = Page(index)) first->SetSiblingIndex(0);
     LayoutPages();
-    CommandMethod::OpenPanelAni(transform->GetChild(kBody), 1000, 0);
+    CommandMethod::OpenPanelAni(transform->GetChild(W::kBody), 1000, 0);
     ApplyScreenClass();
 }
 
 void ShoppingPanel::FillPropsPage() {
     for (int r = 0; r < 5; ++r) {
-        Transform* row = Row(kPageProps, r);
-        propButtons[r] = ChildComponent<Button>(row, kRowButton);
-        propCountTexts[r] = ChildComponent<Text>(row, kRowCount);
+        Transform* row = Row(W::kPageProps, r);
+        propButtons[r] = ChildComponent<Button>(row, W::Row::kButton);
+        propCountTexts[r] = ChildComponent<Text>(row, W::Row::kCount);
         if (!wired_ && propButtons[r]) {
             GameObject* go = propButtons[r]->gameObject;
             propButtons[r]->onClick.AddListener([this, go] { BuyProp(go); });
@@ -89,13 +91,13 @@ void ShoppingPanel::FillPropsPage() {
 
 void ShoppingPanel::FillGoldPage() {
     for (int g = 0; g < 5; ++g) {
-        goldButtons[g] = ChildComponent<Button>(Row(kPageGold, g), kRowButton);
+        goldButtons[g] = ChildComponent<Button>(Row(W::kPageGold, g), W::Row::kButton);
         if (!wired_ && goldButtons[g]) {
             GameObject* go = goldButtons[g]->gameObject;
             goldButtons[g]->onClick.AddListener([this, go] { BuyGlod(go); });
         }
     }
-    watckAdsButton = ChildComponent<Button>(Row(kPageGold, kFreeDiamondRow), kRowButton);
+    watckAdsButton = ChildComponent<Button>(Row(W::kPageGold, W::kFreeDiamondRow), W::Row::kButton);
     timeText =
         watckAdsButton ? watckAdsButton->gameObject->GetComponentInChildren<Text>() : nullptr;
     if (!wired_ && watckAdsButton) watckAdsButton->onClick.AddListener([this] { BuyDiamond(); });
@@ -115,20 +117,21 @@ void ShoppingPanel::FillGoldPage() {
     };
     gold_->Cancel();
 
-    awardGoldPanel = ChildObject(transform->GetChild(kBody), kAwardPanel);
+    awardGoldPanel = ChildObject(transform->GetChild(W::kBody), W::kAward);
     if (awardGoldPanel) {
         awardGoldPanel->SetActive(false);
-        auto* close = ChildComponent<Button>(&awardGoldPanel->transform, kAwardClose);
+        auto* close = ChildComponent<Button>(&awardGoldPanel->transform, W::Award::kClose);
         if (!wired_ && close) close->onClick.AddListener([this] { HideAwardGoldPanel(); });
     }
     RecoveryTimeGold();
 }
 
 void ShoppingPanel::FillStaminaPage() {
-    AddWatchAdsKTBtn = ChildComponent<Button>(Row(kPageStamina, kFreeStaminaRow), kRowButton);
+    AddWatchAdsKTBtn =
+        ChildComponent<Button>(Row(W::kPageStamina, W::kFreeStaminaRow), W::Row::kButton);
     AddKTWatchAdsText =
         AddWatchAdsKTBtn ? AddWatchAdsKTBtn->gameObject->GetComponentInChildren<Text>() : nullptr;
-    AddBuyKTBtn = ChildComponent<Button>(Row(kPageStamina, kBuyStaminaRow), kRowButton);
+    AddBuyKTBtn = ChildComponent<Button>(Row(W::kPageStamina, W::kBuyStaminaRow), W::Row::kButton);
     if (!wired_) {
         if (AddWatchAdsKTBtn) AddWatchAdsKTBtn->onClick.AddListener([this] { AddKTByWatchAbs(); });
         if (AddBuyKTBtn) AddBuyKTBtn->onClick.AddListener([this] { AddKTByDisBuy(); });
@@ -163,7 +166,7 @@ void ShoppingPanel::ApplyScreenClass() {
 
 int ShoppingPanel::firstPage() const {
     Transform* first = ContextTrans ? ContextTrans->transform->GetChild(0) : nullptr;
-    for (int p = 0; p < kPageCount; ++p)
+    for (int p = 0; p < W::kPageCount; ++p)
         if (first && Page(p) == first) return p;
     return -1;
 }
@@ -171,7 +174,7 @@ int ShoppingPanel::firstPage() const {
 void ShoppingPanel::Close() {
     LobbyLink::PlayBTNSound();
     LobbyLink::ShowGamePanel();
-    CommandMethod::ClosePanelAni(transform->GetChild(kBody), gameObject);
+    CommandMethod::ClosePanelAni(transform->GetChild(W::kBody), gameObject);
 }
 
 void ShoppingPanel::BuyProp(GameObject* go) {
@@ -179,7 +182,7 @@ void ShoppingPanel::BuyProp(GameObject* go) {
     const std::string name = go ? go->name : "";
     int row = -1;
     for (int r = 0; r < 5; ++r)
-        if (name == kPropNames[r]) row = r;
+        if (name == W::kPropButtons[r]) row = r;
     if (row < 0) return;
     const int price = buyPrice[row];
     if (row < kFirstDiamondRow) {
@@ -187,14 +190,14 @@ void ShoppingPanel::BuyProp(GameObject* go) {
             LobbyLink::ShowLog(kNoGold);
             return;
         }
-        GameData::Ins()->SetPropSkillCountArr(kPropSlots[row], 1);
+        GameData::Ins()->SetPropSkillCountArr(W::kPropSlots[row], 1);
         PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() - price);
     } else {
         if (PlayerAssets::UserDiamondCount() < price) {
             LobbyLink::ShowLog(kNoDiamonds);
             return;
         }
-        GameData::Ins()->SetPropSkillCountArr(kPropSlots[row], 1);
+        GameData::Ins()->SetPropSkillCountArr(W::kPropSlots[row], 1);
         PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() - price);
     }
     RefreshAssets();
@@ -205,7 +208,7 @@ void ShoppingPanel::BuyProp(GameObject* go) {
 void ShoppingPanel::BuyGlod(GameObject* go) {
     LobbyLink::PlayBTNSound();
     const std::string name = go ? go->name : "";
-    if (name == "Gold_1") {
+    if (name == W::kGoldButtons[0]) {
         LobbyLink::RequestVideo([] {
             PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + kFreeGold);
             RefreshAssets();
@@ -218,7 +221,7 @@ void ShoppingPanel::BuyGlod(GameObject* go) {
         return;
     }
     for (int k = 1; k < 5; ++k) {
-        if (name != "Gold_" + std::to_string(k + 1)) continue;
+        if (name != W::kGoldButtons[k]) continue;
         if (PlayerAssets::UserDiamondCount() < buyGlodPrice[k]) break;
         PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + getGoldoins[k]);
         PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() - buyGlodPrice[k]);
@@ -274,7 +277,7 @@ void ShoppingPanel::ShowAwardGoldPanel(bool isGold, int Count) {
     if (!awardGoldPanel) return;
     awardGoldPanel->SetActive(true);
     std::vector<Text*> texts;
-    if (Transform* content = awardGoldPanel->transform.GetChild(kAwardContent))
+    if (Transform* content = awardGoldPanel->transform.GetChild(W::Award::kContent))
         content->gameObject->GetComponentsInChildren(texts, true);
     if (texts.size() < 2) return;
     texts[0]->text = std::to_string(Count);
@@ -302,7 +305,7 @@ void ShoppingPanel::UpdatePropCount() {
     const std::vector<int> counts = GameData::Ins()->GetPropSkillCountArr();
     for (int r = 0; r < 5; ++r)
         if (propCountTexts[r])
-            propCountTexts[r]->text = "X" + std::to_string(counts[kPropSlots[r]]);
+            propCountTexts[r]->text = "X" + std::to_string(counts[W::kPropSlots[r]]);
 }
 
 }  // namespace lp

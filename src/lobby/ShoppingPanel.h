@@ -4,20 +4,14 @@
 // for diamonds (page 2). The three pages sit in one scrolling list; the lobby opens it with the
 // page to show first.
 //
-// Template "Prefabs/PopPrefabs/ShoppingPanel" (the ids below are shared with its builder):
-//   root (dim backdrop, this component) / child 0 the body:
-//     0 the board (title, CloseBtn, the scroll view: mask ScrollViewMaskBGTrans, content
-//       ContextTrans holding the three pages ContextLayer in page order)
-//     1 the award panel: child 0 its content (text 0 the gold amount, text 1 the diamond
-//       amount), child 1 its close button
-//   each page: its rows first, then its header; each row: 0 picture, 1 name, 2 button, 3 the
-//   owned count ("X3", prop rows) or a note.
+// Its template and widgets: ShoppingPanelWidgets.h.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "lobby/ShoppingPanelWidgets.h"
 #include "lobby/VideoCooldown.h"
 
 namespace lp {
@@ -29,27 +23,8 @@ class Text;
 
 class ShoppingPanel : public Singleton<ShoppingPanel> {
 public:
-    static constexpr const char* kPath = "Prefabs/PopPrefabs/ShoppingPanel";
-
-    // Child ids shared with the template.
-    static constexpr int kBody = 0;          ///< root child: the sliding body
-    static constexpr int kAwardPanel = 1;    ///< body child
-    static constexpr int kAwardContent = 0;  ///< award panel child (texts 0 gold, 1 diamonds)
-    static constexpr int kAwardClose = 1;    ///< award panel child
-    static constexpr int kPageProps = 0, kPageGold = 1, kPageStamina = 2;
-    static constexpr int kPageCount = 3;
-    static constexpr int kRowButton = 2;       ///< row child: the row's button
-    static constexpr int kRowCount = 3;        ///< row child: the owned-count text
-    static constexpr int kFreeDiamondRow = 5;  ///< gold page
-    static constexpr int kFreeStaminaRow = 0, kBuyStaminaRow = 1;  ///< stamina page
-    /// Layout of the pages inside the scroll content (canvas units).
-    static constexpr float kPageHeader = 76, kRowHeight = 140;
-
-    /// Prop rows: button names and the prop each sells (index into the stored counts).
-    static constexpr std::array<const char*, 5> kPropNames = {
-        "Prop_ShaLou", "Prop_YinLi", "Prop_Lift", "Prop_Back", "Prop_YunShi"};
-    static constexpr std::array<int, 5> kPropSlots = {1, 2, 0, 3, 4};
-    /// Rows 0..2 cost gold, rows 3 and 4 diamonds.
+    static constexpr const char* kPath = ShoppingPanelWidgets::kPath;
+    /// Prop rows 0..2 cost gold, rows 3 and 4 diamonds.
     static constexpr int kFirstDiamondRow = 3;
     static constexpr int kStaminaPrice = 15;  ///< diamonds for one stamina point
     static constexpr int kFreeGold = 1000;    ///< "Gold_1", for a video
@@ -59,7 +34,7 @@ public:
     RectTransform* ScrollViewMaskBGTrans = nullptr;
     RectTransform* ContextTrans = nullptr;
     Button* CloseBtn = nullptr;
-    std::array<RectTransform*, kPageCount> ContextLayer{};
+    std::array<RectTransform*, ShoppingPanelWidgets::kPageCount> ContextLayer{};
     Image* GoldImage = nullptr;
     Image* TLImage = nullptr;
     /// The player's gold and diamonds on the panel itself.

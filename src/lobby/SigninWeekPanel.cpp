@@ -17,6 +17,8 @@
 
 namespace lp {
 
+namespace W = SigninWeekPanelWidgets;
+
 namespace {
 
 struct DayReward {
@@ -59,7 +61,7 @@ void SigninWeekPanel::OnDestroy() {
 }
 
 void SigninWeekPanel::CreateSigninPanel() {
-    CommandMethod::OpenPanelAni(transform->GetChild(kBody), 1000, 0);
+    CommandMethod::OpenPanelAni(transform->GetChild(W::kBody), 1000, 0);
     Init();
 }
 
@@ -85,12 +87,12 @@ void SigninWeekPanel::Init() {
         if (i >= kSunday) continue;
         Transform* t = day->transform;
         GameObject* text =
-            t->GetChild(kDayStateText) ? t->GetChild(kDayStateText)->gameObject : nullptr;
+            t->GetChild(W::Day::kState) ? t->GetChild(W::Day::kState)->gameObject : nullptr;
         SignInBtnText[i] = text ? text->GetComponent<Text>() : nullptr;
         SignInBtnImage[i] =
-            t->GetChild(kDayVideoIcon) ? t->GetChild(kDayVideoIcon)->gameObject : nullptr;
+            t->GetChild(W::Day::kVideoIcon) ? t->GetChild(W::Day::kVideoIcon)->gameObject : nullptr;
         SignInBtnImage_web[i] =
-            t->GetChild(kDayShareIcon) ? t->GetChild(kDayShareIcon)->gameObject : nullptr;
+            t->GetChild(W::Day::kShareIcon) ? t->GetChild(W::Day::kShareIcon)->gameObject : nullptr;
         if (SignInBtnImage[i]) SignInBtnImage[i]->SetActive(false);
         if (SignInBtnImage_web[i]) SignInBtnImage_web[i]->SetActive(false);
         day->sprite = SignInBtnBgSprites[kSpriteNormal];
@@ -165,8 +167,8 @@ void SigninWeekPanel::UpdateSignInBtn() {
 void SigninWeekPanel::ShowCheck(int day, bool shown) {
     Image* button = day >= 0 && day < kDayCount ? SignBtns[day] : nullptr;
     if (!button) return;
-    Transform* check = day == kSunday ? button->transform->Find(kSundayCheck)
-                                      : button->transform->GetChild(kDayCheck);
+    Transform* check = day == kSunday ? button->transform->Find(W::Day::kCheckName)
+                                      : button->transform->GetChild(W::Day::kCheck);
     if (check) check->gameObject->SetActive(shown);
 }
 
@@ -223,7 +225,7 @@ void SigninWeekPanel::UpdateRewardedData(int weekId) {
 void SigninWeekPanel::CloseSingFun() {
     LobbyLink::PlayBTNSound();
     LobbyLink::ShowGamePanel();
-    CommandMethod::ClosePanelAni(transform->GetChild(kBody), gameObject);
+    CommandMethod::ClosePanelAni(transform->GetChild(W::kBody), gameObject);
 }
 
 void SigninWeekPanel::CloseSingSucFun() {

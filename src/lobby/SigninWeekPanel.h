@@ -4,18 +4,14 @@
 // the week that were missed can be signed afterwards ("补签") for a rewarded video. The record
 // is cleared when the panel is first opened in a later week.
 //
-// Template "Prefabs/PopPrefabs/SigninWeekPanel" (ids below shared with its builder):
-//   root (dim backdrop, this component) / child 0 the body: the seven day buttons SignBtns,
-//   named "Day_0" .. "Day_6" (Monday .. Sunday); days 0..5: child 0 the state text, child 1
-//   the video icon, child 2 the share icon; the Sunday button has its own look. CloseBtn; the
-//   reward panel SigninSuccessObj with SigninGroup (one child per day showing its reward) and
-//   CloseAwardBtn.
+// Its template and widgets: SigninWeekPanelWidgets.h.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "core/Sprite.h"
+#include "lobby/SigninWeekPanelWidgets.h"
 
 namespace lp {
 
@@ -26,13 +22,8 @@ struct DateTime;
 
 class SigninWeekPanel : public Singleton<SigninWeekPanel> {
 public:
-    static constexpr const char* kPath = "Prefabs/PopPrefabs/SigninWeekPanel";
-    static constexpr int kBody = 0;  ///< root child: the sliding body
+    static constexpr const char* kPath = SigninWeekPanelWidgets::kPath;
     static constexpr int kDayCount = 7, kSunday = 6;
-    // Children of the day buttons 0..5.
-    static constexpr int kDayStateText = 0, kDayVideoIcon = 1, kDayShareIcon = 2, kDayCheck = 3;
-    /// Sunday's check mark, found by name.
-    static constexpr const char* kSundayCheck = "Check";
     // Sprites of the day buttons.
     static constexpr int kSpriteNormal = 0, kSpriteToday = 1, kSpriteMakeUp = 2;
 

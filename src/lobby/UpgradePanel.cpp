@@ -22,7 +22,7 @@ void UpgradePanel::OnDestroy() {
 }
 
 void UpgradePanel::CreateUpgradePanel() {
-    CommandMethod::OpenPanelAni(transform->GetChild(kBody), 1000, 0);
+    CommandMethod::OpenPanelAni(transform->GetChild(UpgradePanelWidgets::kBody), 1000, 0);
     // Shown with the right levels from its first frame on.
     Wire();
 }
@@ -88,7 +88,7 @@ void UpgradePanel::OnClickUpSkill(GameObject* obj) {
 void UpgradePanel::OnClickClose() {
     LobbyLink::PlayBTNSound();
     LobbyLink::ShowGamePanel();
-    CommandMethod::ClosePanelAni(transform->GetChild(kBody), gameObject);
+    CommandMethod::ClosePanelAni(transform->GetChild(UpgradePanelWidgets::kBody), gameObject);
 }
 
 }  // namespace lp

@@ -3,14 +3,12 @@
 // with gold. Raising a skill from level L costs 5000 * 2^L gold, and the player needs strictly
 // more gold than that; without it the shop opens on its gold page.
 //
-// Template "Prefabs/PopPrefabs/UpgradePanel" (ids below shared with its builder):
-//   root (dim backdrop, this component) / child 0 the body: one row per skill with its level
-//   bar (SkillUpImages), level text (Skillevel), cost text (SkillevelGlod) and the button
-//   (SkillUpBtns, named "UpSkill_0" .. "UpSkill_4"); CloseBtn.
+// Its template and widgets: UpgradePanelWidgets.h; the builder hands the panel its widgets.
 #include <array>
 #include <string>
 
 #include "core/Singleton.h"
+#include "lobby/UpgradePanelWidgets.h"
 
 namespace lp {
 
@@ -20,8 +18,7 @@ class Text;
 
 class UpgradePanel : public Singleton<UpgradePanel> {
 public:
-    static constexpr const char* kPath = "Prefabs/PopPrefabs/UpgradePanel";
-    static constexpr int kBody = 0;  ///< root child: the sliding body
+    static constexpr const char* kPath = UpgradePanelWidgets::kPath;
     static constexpr int kSkillCount = 5;
     static constexpr int kMaxLevel = 7;
 

@@ -4,6 +4,7 @@
 #include "core/Button.h"
 #include "core/GameObject.h"
 #include "lobby/GoodReputationPanel.h"
+#include "lobby/GoodReputationPanelWidgets.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
 #include "services/QNGoodReputationSDK_IOS.h"
@@ -12,7 +13,7 @@ namespace lp {
 
 GameObject* BuildGoodReputationPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "GoodReputationPanel", kit::PopKind::Modal);
+    Transform* body = kit::PopRoot(root, GoodReputationPanelWidgets::kName, kit::PopKind::Modal);
     auto* panel = root->AddComponent<GoodReputationPanel>();
     panel->rateWithUrl = [](const std::string& message) {
         if (QNGoodReputationSDK_IOS* rating = QNGoodReputationSDK_IOS::Ins())

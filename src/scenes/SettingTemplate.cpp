@@ -6,6 +6,7 @@
 #include "core/RectTransform.h"
 #include "core/Toggle.h"
 #include "lobby/SettingPanel.h"
+#include "lobby/SettingPanelWidgets.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
 
@@ -13,6 +14,7 @@ namespace lp {
 
 namespace {
 
+namespace W = SettingPanelWidgets;
 using kit::Label;
 
 /// A switch row: the icon, the caption and the switch. The switch (a toggle) shows child 0,
@@ -30,8 +32,8 @@ Toggle* SwitchRow(Transform* list, const std::string& name, float y, const std::
                                  nullptr, Color{1, 1, 1, 0});
     auto* toggle = hit->gameObject->AddComponent<Toggle>();
     toggle->targetGraphic = hit;
-    Image* off = kit::Icon(hit->transform, "OffMark", {0, 0}, {140, 70}, "ToggleOff");  // 0
-    Image* on = kit::Icon(hit->transform, "OnMark", {0, 0}, {140, 70}, "ToggleOn");     // 1
+    Image* off = kit::Icon(hit->transform, W::kOffMarkName, {0, 0}, {140, 70}, "ToggleOff");  // 0
+    Image* on = kit::Icon(hit->transform, W::kOnMarkName, {0, 0}, {140, 70}, "ToggleOn");     // 1
     off->gameObject->SetActive(false);
     toggle->graphic = on;
     toggle->SetIsOnWithoutNotify(true);
@@ -54,7 +56,7 @@ GameObject* Link(Transform* parent, const std::string& name, Vec2 pos, const std
 
 GameObject* BuildSettingPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "SettingPanel", kit::PopKind::Modal);
+    Transform* body = kit::PopRoot(root, SettingPanelWidgets::kName, kit::PopKind::Modal);
     auto* panel = root->AddComponent<SettingPanel>();
     const Vec2 size{600, 800};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "设置")->transform;
@@ -68,9 +70,9 @@ GameObject* BuildSettingPanel() {
     Image* rule = ui::CreateImage(board, "Rule", UiAnchors::Center(), {0, -230}, {500, 3}, nullptr,
                                   Color::Rgb(200, 150, 90, 160));
     rule->raycastTarget = false;
-    panel->ServerObj = Link(board, "Server", {-120, -290}, "用户协议");
-    panel->PrivacyObj = Link(board, "Privacy", {120, -290}, "隐私政策");
-    panel->SuggestObj = Link(board, "Suggest", {0, -350}, "意见反馈");
+    panel->ServerObj = Link(board, W::kServerName, {-120, -290}, "用户协议");
+    panel->PrivacyObj = Link(board, W::kPrivacyName, {120, -290}, "隐私政策");
+    panel->SuggestObj = Link(board, W::kSuggestName, {0, -350}, "意见反馈");
     Label(board, "Version", {0, -355}, {400, 34}, "珑珀", 22, kit::kInkSoft);
     return root;
 }

@@ -6,6 +6,7 @@
 #include "core/RectTransform.h"
 #include "core/ScrollRect.h"
 #include "lobby/ShoppingPanel.h"
+#include "lobby/ShoppingPanelWidgets.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
 
@@ -13,6 +14,7 @@ namespace lp {
 
 namespace {
 
+namespace W = ShoppingPanelWidgets;
 using kit::Label;
 constexpr float kRowWidth = 600;
 
@@ -28,23 +30,23 @@ struct Offer {
 
 // Row order and button names are the panel's contract (ShoppingPanel.h).
 constexpr Offer kProps[] = {
-    {"Prop_ShaLou", "Prop_1", "沙漏", "开局在轨道上放置沙漏", "1500", "Coin", "X0"},
-    {"Prop_YinLi", "Prop_2", "引力", "开局炮台旁出现道具球", "1500", "Coin", "X0"},
-    {"Prop_Lift", "Prop_0", "额外生命", "开局多3条生命", "1000", "Coin", "X0"},
-    {"Prop_Back", "Prop_3", "时光倒流", "局内技能：球链后退", "15", "Diamond", "X0"},
-    {"Prop_YunShi", "Prop_4", "陨石雨", "局内技能：陨石砸落消除", "30", "Diamond", "X0"},
+    {W::kPropButtons[0], "Prop_1", "沙漏", "开局在轨道上放置沙漏", "1500", "Coin", "X0"},
+    {W::kPropButtons[1], "Prop_2", "引力", "开局炮台旁出现道具球", "1500", "Coin", "X0"},
+    {W::kPropButtons[2], "Prop_0", "额外生命", "开局多3条生命", "1000", "Coin", "X0"},
+    {W::kPropButtons[3], "Prop_3", "时光倒流", "局内技能：球链后退", "15", "Diamond", "X0"},
+    {W::kPropButtons[4], "Prop_4", "陨石雨", "局内技能：陨石砸落消除", "30", "Diamond", "X0"},
 };
 constexpr Offer kGold[] = {
-    {"Gold_1", "Coin", "1000金币", "看视频免费领取", "免费", "Video", ""},
-    {"Gold_2", "Coin", "1050金币", "超值小袋", "10", "Diamond", "赠5%"},
-    {"Gold_3", "Gold_Pile", "5500金币", "一堆金币", "50", "Diamond", "赠10%"},
-    {"Gold_4", "Gold_Pile", "11500金币", "一箱金币", "100", "Diamond", "赠15%"},
-    {"Gold_5", "Gold_Pile", "24000金币", "金山银山", "200", "Diamond", "赠20%"},
-    {"WatchAds", "Diamond", "10钻石", "看视频免费领取", "免费", "Video", ""},
+    {W::kGoldButtons[0], "Coin", "1000金币", "看视频免费领取", "免费", "Video", ""},
+    {W::kGoldButtons[1], "Coin", "1050金币", "超值小袋", "10", "Diamond", "赠5%"},
+    {W::kGoldButtons[2], "Gold_Pile", "5500金币", "一堆金币", "50", "Diamond", "赠10%"},
+    {W::kGoldButtons[3], "Gold_Pile", "11500金币", "一箱金币", "100", "Diamond", "赠15%"},
+    {W::kGoldButtons[4], "Gold_Pile", "24000金币", "金山银山", "200", "Diamond", "赠20%"},
+    {W::kFreeDiamondButton, "Diamond", "10钻石", "看视频免费领取", "免费", "Video", ""},
 };
 constexpr Offer kStamina[] = {
-    {"WatchAdsKT", "Heart", "1点体力", "看视频免费领取", "免费", "Video", ""},
-    {"BuyKT", "Heart", "1点体力", "用钻石补充体力", "15", "Diamond", ""},
+    {W::kFreeStaminaButton, "Heart", "1点体力", "看视频免费领取", "免费", "Video", ""},
+    {W::kBuyStaminaButton, "Heart", "1点体力", "用钻石补充体力", "15", "Diamond", ""},
 };
 
 const char* ButtonStyle(const std::string& currency) {
@@ -53,13 +55,13 @@ const char* ButtonStyle(const std::string& currency) {
 }
 
 void AddRow(Transform* page, int index, const Offer& offer) {
-    const float top = ShoppingPanel::kPageHeader + ShoppingPanel::kRowHeight * (index + 0.5f);
-    Image* row = kit::ItemRow(page, std::string("Row_") + std::to_string(index), top, kRowWidth,
+    const float top = W::kPageHeader + W::kRowHeight * (index + 0.5f);
+    Image* row = kit::ItemRow(page, W::kRowPrefix + std::to_string(index), top, kRowWidth,
                               offer.icon, offer.title, offer.desc);
     kit::CandyButton(row->transform, offer.button, {kRowWidth * 0.5f - 104, 0}, {176, 80},
                      offer.price, ButtonStyle(offer.currency), offer.currency);  // 2
     const bool count = offer.note[0] == 'X';
-    Text* note = Label(row->transform, count ? "Count" : "Note",
+    Text* note = Label(row->transform, count ? W::Row::kCountName : "Note",
                        count ? Vec2{-kRowWidth * 0.5f + 96, -36} : Vec2{-kRowWidth * 0.5f + 66, 44},
                        {90, 34}, offer.note, count ? 26 : 20,
                        count ? Color::White() : Color::Rgb(230, 60, 40), count ? 2.5f : 0);  // 3
@@ -68,7 +70,7 @@ void AddRow(Transform* page, int index, const Offer& offer) {
 
 RectTransform* AddPage(Transform* content, const std::string& name, const std::string& title,
                        const char* icon, const Offer* offers, int count) {
-    const float height = ShoppingPanel::kPageHeader + ShoppingPanel::kRowHeight * count + 8;
+    const float height = W::kPageHeader + W::kRowHeight * count + 8;
     RectTransform* page =
         ui::CreateRect(content, name, UiAnchors::StretchWidth(1), {}, {0, height});
     page->pivot = {0.5f, 1};
@@ -90,11 +92,11 @@ RectTransform* AddPage(Transform* content, const std::string& name, const std::s
 void BuildAward(Transform* body) {
     Button* close = nullptr;
     kit::RewardPopup(
-        body, "AwardGoldPanel", "恭喜获得",
+        body, W::kAwardName, "恭喜获得",
         [](Transform* board) {
             // Text 0 the gold, text 1 the diamonds: ShowAwardGoldPanel fills one of them.
-            for (auto [name, icon] :
-                 {std::pair{"GoldText", "Gold_Pile"}, {"DiamondText", "Diamond_Pile"}}) {
+            for (auto [name, icon] : {std::pair{W::Award::kGoldTextName, "Gold_Pile"},
+                                      {W::Award::kDiamondTextName, "Diamond_Pile"}}) {
                 Text* t = Label(board, name, {60, -20}, {220, 80}, "0", 60, kit::kGold, 3,
                                 UiAnchors::Center(), TextAlign::MiddleLeft);
                 kit::Icon(t->transform, "Icon", {-190, 0}, {140, 140}, icon);
@@ -107,7 +109,7 @@ void BuildAward(Transform* body) {
 
 GameObject* BuildShoppingPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "ShoppingPanel", kit::PopKind::Page);
+    Transform* body = kit::PopRoot(root, W::kName, kit::PopKind::Page);
     auto* panel = root->AddComponent<ShoppingPanel>();
 
     // The board reaches from under the lobby's top bar to above its tab bar, whatever the
@@ -141,12 +143,12 @@ GameObject* BuildShoppingPanel() {
     panel->ScrollViewMaskBGTrans = scroll->transform->rect();
     panel->ContextTrans = scroll->content;
     Transform* content = scroll->content->transform;
-    panel->ContextLayer[ShoppingPanel::kPageProps] =
-        AddPage(content, "Props", "道具", "Gift", kProps, 5);
-    panel->ContextLayer[ShoppingPanel::kPageGold] =
-        AddPage(content, "Gold", "金币 · 钻石", "Coin", kGold, 6);
-    panel->ContextLayer[ShoppingPanel::kPageStamina] =
-        AddPage(content, "Stamina", "体力", "Heart", kStamina, 2);
+    panel->ContextLayer[W::kPageProps] =
+        AddPage(content, W::kPageNames[W::kPageProps], "道具", "Gift", kProps, 5);
+    panel->ContextLayer[W::kPageGold] =
+        AddPage(content, W::kPageNames[W::kPageGold], "金币 · 钻石", "Coin", kGold, 6);
+    panel->ContextLayer[W::kPageStamina] =
+        AddPage(content, W::kPageNames[W::kPageStamina], "体力", "Heart", kStamina, 2);
 
     BuildAward(body);
     return root;

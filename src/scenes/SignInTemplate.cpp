@@ -5,6 +5,7 @@
 #include "core/GameObject.h"
 #include "core/RectTransform.h"
 #include "lobby/SigninWeekPanel.h"
+#include "lobby/SigninWeekPanelWidgets.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
 
@@ -12,6 +13,7 @@ namespace lp {
 
 namespace {
 
+namespace W = SigninWeekPanelWidgets;
 using kit::Label;
 
 struct DayLook {
@@ -31,14 +33,16 @@ constexpr Vec2 kCard{140, 196};
 /// A weekday card: 0 the state, 1 the video icon, 2 the share icon, then its look.
 Image* DayCard(Transform* parent, int day, Vec2 pos) {
     const DayLook& look = kDays[day];
-    Image* card = ui::CreateImage(parent, "Day_" + std::to_string(day), UiAnchors::Center(), pos,
-                                  kCard, kit::Ui("SignDay"), Color::White(), ImageType::Sliced);
-    Label(card->transform, "State", {0, -74}, {130, 36}, "未签到", 24, kit::kInkSoft);  // 0
-    kit::Icon(card->transform, "Video", {48, 76}, {52, 52}, "Video")
+    Image* card =
+        ui::CreateImage(parent, W::kDayPrefix + std::to_string(day), UiAnchors::Center(), pos,
+                        kCard, kit::Ui("SignDay"), Color::White(), ImageType::Sliced);
+    Label(card->transform, W::Day::kStateName, {0, -74}, {130, 36}, "未签到", 24,
+          kit::kInkSoft);  // 0
+    kit::Icon(card->transform, W::Day::kVideoIconName, {48, 76}, {52, 52}, "Video")
         ->gameObject->SetActive(false);  // 1
-    kit::Icon(card->transform, "Share", {48, 76}, {52, 52}, "Share")
+    kit::Icon(card->transform, W::Day::kShareIconName, {48, 76}, {52, 52}, "Share")
         ->gameObject->SetActive(false);  // 2
-    kit::Icon(card->transform, "Check", {0, 10}, {96, 96}, "Check")
+    kit::Icon(card->transform, W::Day::kCheckName, {0, 10}, {96, 96}, "Check")
         ->gameObject->SetActive(false);  // 3
     Label(card->transform, "Title", {0, 70}, {130, 40}, look.title, 28, kit::kInk);
     kit::Icon(card->transform, "Reward", {0, 14}, {76, 76}, look.icon);
@@ -48,9 +52,9 @@ Image* DayCard(Transform* parent, int day, Vec2 pos) {
 
 /// Sunday's card: twice as wide, the big reward, never highlighted.
 Image* SundayCard(Transform* parent, Vec2 pos) {
-    Image* card =
-        ui::CreateImage(parent, "Day_6", UiAnchors::Center(), pos, {kCard.x * 2 + 14, kCard.y},
-                        kit::Ui("SignDay"), Color::Rgb(255, 222, 150), ImageType::Sliced);
+    Image* card = ui::CreateImage(parent, std::string(W::kDayPrefix) + "6", UiAnchors::Center(),
+                                  pos, {kCard.x * 2 + 14, kCard.y}, kit::Ui("SignDay"),
+                                  Color::Rgb(255, 222, 150), ImageType::Sliced);
     Label(card->transform, "Title", {0, 70}, {260, 40}, "周日 · 大礼包", 28, kit::kInk);
     const char* icons[4] = {"Gold_Pile", "Prop_1", "Prop_3", "Prop_4"};
     const char* amounts[4] = {"×500", "×1", "×1", "×1"};
@@ -62,7 +66,8 @@ Image* SundayCard(Transform* parent, Vec2 pos) {
               amounts[i], 22, kit::kInk);
     }
     Label(card->transform, "State", {0, -74}, {200, 36}, "周日签到", 24, kit::kInkSoft);
-    kit::Icon(card->transform, "Check", {0, 10}, {96, 96}, "Check")->gameObject->SetActive(false);
+    kit::Icon(card->transform, W::Day::kCheckName, {0, 10}, {96, 96}, "Check")
+        ->gameObject->SetActive(false);
     return card;
 }
 
@@ -75,7 +80,7 @@ void BuildReward(Transform* body, SigninWeekPanel* panel) {
             group = ui::CreateRect(board, "SigninGroup", UiAnchors::Center(), {0, 10}, {420, 300})
                         ->transform;
             for (int d = 0; d < 6; ++d) {
-                Transform* item = ui::CreateRect(group, "Reward_" + std::to_string(d),
+                Transform* item = ui::CreateRect(group, W::kRewardPrefix + std::to_string(d),
                                                  UiAnchors::Center(), {}, {420, 300})
                                       ->transform;
                 kit::Icon(item, "Icon", {0, 30}, {160, 160}, kDays[d].icon);
@@ -103,7 +108,7 @@ void BuildReward(Transform* body, SigninWeekPanel* panel) {
 
 GameObject* BuildSigninWeekPanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "SigninWeekPanel", kit::PopKind::Page);
+    Transform* body = kit::PopRoot(root, W::kName, kit::PopKind::Page);
     auto* panel = root->AddComponent<SigninWeekPanel>();
     const Vec2 size{660, 760};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "七日签到")->transform;

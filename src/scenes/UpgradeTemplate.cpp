@@ -5,6 +5,7 @@
 #include "core/GameObject.h"
 #include "core/RectTransform.h"
 #include "lobby/UpgradePanel.h"
+#include "lobby/UpgradePanelWidgets.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
 
@@ -12,6 +13,7 @@ namespace lp {
 
 namespace {
 
+namespace W = UpgradePanelWidgets;
 using kit::Label;
 
 struct SkillLook {
@@ -28,12 +30,12 @@ constexpr float kRowWidth = 600;
 
 void BuildRow(Transform* list, int slot, UpgradePanel* panel) {
     const SkillLook& look = kSkills[slot];
-    Image* row = kit::ItemRow(list, "Skill_" + std::to_string(slot), 70 + 136.0f * slot, kRowWidth,
-                              "Skill_" + std::to_string(slot), look.title, "");
+    Image* row = kit::ItemRow(list, W::kRowPrefix + std::to_string(slot), 70 + 136.0f * slot,
+                              kRowWidth, "Skill_" + std::to_string(slot), look.title, "");
     row->transform->Find("Name/Desc")->gameObject->SetActive(false);
     Transform* t = row->transform;
     panel->Skillevel[slot] =
-        Label(t, "Level", {-20, 24}, {110, 40}, "LV.0", 28, Color::Rgb(60, 140, 40), 0,
+        Label(t, W::kLevelName, {-20, 24}, {110, 40}, "LV.0", 28, Color::Rgb(60, 140, 40), 0,
               UiAnchors::Center(), TextAlign::MiddleRight);
     // The level bar: a frame with seven steps and the fill (level / 7).
     Image* frame = ui::CreateImage(t, "Bar", UiAnchors::Center(), {-50, -16}, {230, 28},
@@ -52,17 +54,19 @@ void BuildRow(Transform* list, int slot, UpgradePanel* panel) {
     }
     panel->SkillUpImages[slot] = fill;
     Label(t, "Desc", {-50, -44}, {250, 26}, look.desc, 20, kit::kInkSoft);
-    Button* up = kit::CandyButton(t, "UpSkill_" + std::to_string(slot), {kRowWidth * 0.5f - 100, 0},
-                                  {170, 80}, "5000", "Button_Orange", "Coin");
+    Button* up =
+        kit::CandyButton(t, W::kButtonPrefix + std::to_string(slot), {kRowWidth * 0.5f - 100, 0},
+                         {170, 80}, "5000", "Button_Orange", "Coin");
     panel->SkillUpBtns[slot] = up;
-    panel->SkillevelGlod[slot] = up->transform->Find("Text")->gameObject->GetComponent<Text>();
+    panel->SkillevelGlod[slot] =
+        up->transform->Find(W::kCostName)->gameObject->GetComponent<Text>();
 }
 
 }  // namespace
 
 GameObject* BuildUpgradePanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "UpgradePanel", kit::PopKind::Page);
+    Transform* body = kit::PopRoot(root, W::kName, kit::PopKind::Page);
     auto* panel = root->AddComponent<UpgradePanel>();
     const Vec2 size{660, 880};
     Transform* board = kit::TitledBoard(body, {0, -10}, size, "技能升级")->transform;

@@ -7,6 +7,7 @@
 #include "core/RectTransform.h"
 #include "core/Resources.h"
 #include "lobby/RotaryTablePanel.h"
+#include "lobby/TurnTablePanelWidgets.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PopPanelKit.h"
 
@@ -41,8 +42,9 @@ Transform* BuildWheel(Transform* board, RotaryTablePanel* panel) {
         ui::CreateRect(wheel, "Sectors", UiAnchors::Center(), {0, 0}, {0, 0})->transform;
     const float width = 2 * kRadius * std::sin(18 * kDegToRad) * 1.02f;
     for (int i = 0; i < RotaryTablePanel::kSectorCount; ++i) {
-        Image* sector = ui::CreateImage(sectors, "Sector_" + std::to_string(i), UiAnchors::Center(),
-                                        {0, 0}, {width, kRadius}, kit::Ui("WheelSector"));
+        Image* sector =
+            ui::CreateImage(sectors, TurnTablePanelWidgets::kSectorPrefix + std::to_string(i),
+                            UiAnchors::Center(), {0, 0}, {width, kRadius}, kit::Ui("WheelSector"));
         sector->raycastTarget = false;
         RectTransform* rt = sector->transform->rect();
         rt->pivot = {0.5f, 0};
@@ -92,9 +94,10 @@ void BuildAward(Transform* body, RotaryTablePanel* panel) {
             group = ui::CreateRect(board, "AwardGroup", UiAnchors::Center(), {0, 10}, {300, 300})
                         ->transform;
             for (int i = 0; i < RotaryTablePanel::kSectorCount; ++i) {
-                Transform* item = ui::CreateRect(group, "Award_" + std::to_string(i),
-                                                 UiAnchors::Center(), {}, {300, 300})
-                                      ->transform;
+                Transform* item =
+                    ui::CreateRect(group, TurnTablePanelWidgets::kAwardPrefix + std::to_string(i),
+                                   UiAnchors::Center(), {}, {300, 300})
+                        ->transform;
                 kit::Icon(item, "Icon", {0, 30}, {170, 170}, kSectors[i].icon);
                 Label(item, "Text", {0, -95}, {320, 56}, kSectors[i].award, 40, kit::kInk);
                 item->gameObject->SetActive(false);
@@ -110,7 +113,7 @@ void BuildAward(Transform* body, RotaryTablePanel* panel) {
 
 GameObject* BuildTurnTablePanel() {
     GameObject* root = nullptr;
-    Transform* body = kit::PopRoot(root, "TurnTablePanel", kit::PopKind::Page);
+    Transform* body = kit::PopRoot(root, TurnTablePanelWidgets::kName, kit::PopKind::Page);
     auto* panel = root->AddComponent<RotaryTablePanel>();
     const Vec2 size{660, 900};
     Transform* board = kit::TitledBoard(body, {0, -10}, size, "幸运转盘")->transform;

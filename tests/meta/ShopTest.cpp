@@ -59,7 +59,7 @@ TEST_F(ShopTest, PropsSellAtTheirExactPriceAndNotOneShort) {
         SCOPED_TRACE(std::string(c.button) + " with " + std::to_string(c.money));
         PlayerAssets::SetUserGlodCount(c.diamonds ? 5000 : c.money);
         PlayerAssets::SetUserDiamondCount(c.diamonds ? c.money : 500);
-        Open(ShoppingPanel::kPageProps);
+        Open(ShoppingPanelWidgets::kPageProps);
         const int before = Props()[c.slot];
         Log::StartCapture();
         ASSERT_TRUE(Buy("Props", c.row, c.button));
@@ -88,7 +88,7 @@ TEST_F(ShopTest, DiamondsBuyGoldWithTheAwardPanel) {
         for (int diamonds : {c.price - 1, c.price}) {
             PlayerAssets::SetUserGlodCount(7);
             PlayerAssets::SetUserDiamondCount(diamonds);
-            Open(ShoppingPanel::kPageGold);
+            Open(ShoppingPanelWidgets::kPageGold);
             Log::StartCapture();
             ASSERT_TRUE(Buy("Gold", c.row, button));
             const bool bought = diamonds >= c.price;
@@ -125,9 +125,9 @@ TEST_F(ShopTest, StaminaPurchaseChecksDiamondsFirstThenAFullBar) {
                      std::to_string(c.stamina));
         PlayerAssets::SetUserDiamondCount(c.diamonds);
         SetStamina(c.stamina, 5);
-        Open(ShoppingPanel::kPageStamina);
+        Open(ShoppingPanelWidgets::kPageStamina);
         Log::StartCapture();
-        ASSERT_TRUE(Buy("Stamina", ShoppingPanel::kBuyStaminaRow, "BuyKT"));
+        ASSERT_TRUE(Buy("Stamina", ShoppingPanelWidgets::kBuyStaminaRow, "BuyKT"));
         EXPECT_EQ(LastToast(), c.toast);
         EXPECT_EQ(Diamonds(), c.diamondsAfter);
         EXPECT_EQ(KeyValueStore::Ins().GetInt("KTPlayValue"), c.staminaAfter);
@@ -136,13 +136,13 @@ TEST_F(ShopTest, StaminaPurchaseChecksDiamondsFirstThenAFullBar) {
 
 TEST_F(ShopTest, FreeStaminaAtAFullBarAsksForNoVideo) {
     SetStamina(5, 5);
-    Open(ShoppingPanel::kPageStamina);
-    ASSERT_TRUE(Buy("Stamina", ShoppingPanel::kFreeStaminaRow, "WatchAdsKT"));
+    Open(ShoppingPanelWidgets::kPageStamina);
+    ASSERT_TRUE(Buy("Stamina", ShoppingPanelWidgets::kFreeStaminaRow, "WatchAdsKT"));
     EXPECT_EQ(LastToast(), "当前体力值已满");
     EXPECT_EQ(HostCalls("ToOnshowVideo"), 0);
 
     SetStamina(3, 5);
-    ASSERT_TRUE(Buy("Stamina", ShoppingPanel::kFreeStaminaRow, "WatchAdsKT"));
+    ASSERT_TRUE(Buy("Stamina", ShoppingPanelWidgets::kFreeStaminaRow, "WatchAdsKT"));
     EXPECT_EQ(HostCalls("ToOnshowVideo"), 1);
     EXPECT_EQ(KeyValueStore::Ins().GetInt("KTPlayValue"), 3) << "nothing before the video ends";
     WatchVideo();
@@ -161,9 +161,9 @@ TEST_F(ShopTest, FreeOffersCoolDownForOneSecondAfterTheirReward) {
         int gold, diamonds, stamina;
     };
     const Case cases[] = {
-        {"Gold", ShoppingPanel::kPageGold, 0, "Gold_1", "WatchAdsGetGoldTime", 1000, 0, 0},
-        {"Gold", ShoppingPanel::kPageGold, 5, "WatchAds", "WatchAdsGetDisTime", 0, 10, 0},
-        {"Stamina", ShoppingPanel::kPageStamina, 0, "WatchAdsKT", "WatchAdsTime", 0, 0, 1},
+        {"Gold", ShoppingPanelWidgets::kPageGold, 0, "Gold_1", "WatchAdsGetGoldTime", 1000, 0, 0},
+        {"Gold", ShoppingPanelWidgets::kPageGold, 5, "WatchAds", "WatchAdsGetDisTime", 0, 10, 0},
+        {"Stamina", ShoppingPanelWidgets::kPageStamina, 0, "WatchAdsKT", "WatchAdsTime", 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -191,7 +191,7 @@ TEST_F(ShopTest, FreeOffersCoolDownForOneSecondAfterTheirReward) {
 }
 
 TEST_F(ShopTest, FreeGoldIsGreyAndIgnoresTouchesWhileItCools) {
-    Open(ShoppingPanel::kPageGold);
+    Open(ShoppingPanelWidgets::kPageGold);
     ASSERT_TRUE(Buy("Gold", 0, "Gold_1"));
     WatchVideo();
     ASSERT_TRUE(Click(std::string(kShop) + "Body/AwardGoldPanel/CloseBtn"));
@@ -204,7 +204,7 @@ TEST_F(ShopTest, FreeGoldIsGreyAndIgnoresTouchesWhileItCools) {
 }
 
 TEST_F(ShopTest, AVideoClosedEarlyGrantsNothing) {
-    Open(ShoppingPanel::kPageGold);
+    Open(ShoppingPanelWidgets::kPageGold);
     ASSERT_TRUE(Buy("Gold", 0, "Gold_1"));
     DesktopHostActivity::CloseVideo();
     Run(6.0f);
@@ -215,7 +215,7 @@ TEST_F(ShopTest, AVideoClosedEarlyGrantsNothing) {
 
 TEST_F(ShopTest, ADamagedCooldownMomentLeavesTheOfferFree) {
     KeyValueStore::Ins().SetString("WatchAdsGetGoldTime", "12ab");
-    Open(ShoppingPanel::kPageGold);
+    Open(ShoppingPanelWidgets::kPageGold);
     EXPECT_EQ(TextAt(Path("Gold", 0, "Gold_1") + "/Text"), "免费");
     EXPECT_FALSE(KeyValueStore::Ins().HasKey("WatchAdsGetGoldTime"));
     ASSERT_TRUE(Buy("Gold", 0, "Gold_1"));
@@ -237,7 +237,7 @@ TEST_F(ShopTest, TheRequestedPageComesFirst) {
 }
 
 TEST_F(ShopTest, AVideoRewardAfterTheShopClosedStillPays) {
-    Open(ShoppingPanel::kPageGold);
+    Open(ShoppingPanelWidgets::kPageGold);
     ASSERT_TRUE(Buy("Gold", 5, "WatchAds"));
     ShoppingPanel::Ins()->Close();
     Run(0.3f);
