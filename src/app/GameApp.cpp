@@ -44,6 +44,7 @@
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
+#include "scenes/LobbyScene.h"
 #include "scenes/NoticeToast.h"
 #include "services/AnalyticsSdk.h"
 #include "services/ExceptionHandler.h"

@@ -15,7 +15,6 @@
 namespace lp {
 
 namespace {
-constexpr int kMaxStamina = 30;
 constexpr int kLegacyLevelCount = 60;
 
 // Share texts until the online parameters arrive. The picture addresses and identifiers are
@@ -216,6 +215,20 @@ int GameData::VibrationSwitch() const {
 }
 void GameData::SetVibrationSwitch(int v) {
     Store().SetInt("VibrationSwitch", v);
+}
+
+int GameData::KTPlayValue() const {
+    return Store().GetInt(KeyName(PlayerKey::KTPlayValue), kDefaultStamina);
+}
+void GameData::SetKTPlayValue(int v) {
+    Store().SetInt(KeyName(PlayerKey::KTPlayValue), v);
+}
+int GameData::KTPlayMaxValue() const {
+    return std::min(Store().GetInt(KeyName(PlayerKey::KTPlayMaxValue), kDefaultStamina),
+                    kMaxStamina);
+}
+void GameData::SetKTPlayMaxValue(int v) {
+    Store().SetInt(KeyName(PlayerKey::KTPlayMaxValue), v);
 }
 
 std::vector<int> GameData::GetPropLevelArr() const {

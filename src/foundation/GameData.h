@@ -73,6 +73,14 @@ public:
     void SetSoundEffSwitch(int value);
     int VibrationSwitch() const;  ///< 0 on, 1 off
     void SetVibrationSwitch(int value);
+    /// Stamina and its maximum (5 when absent); the maximum reads at most kMaxStamina, whatever
+    /// an old store holds.
+    int KTPlayValue() const;
+    void SetKTPlayValue(int value);
+    int KTPlayMaxValue() const;
+    void SetKTPlayMaxValue(int value);
+    static constexpr int kDefaultStamina = 5;
+    static constexpr int kMaxStamina = 30;
 
     /// Skill levels (always kSlotCount entries): extra lives, bomb radius, slow-down, pause,
     /// roll-back.

@@ -6,7 +6,7 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelPreview.h"
-#include "scenes/PlaceholderLobby.h"
+#include "scenes/LobbyScene.h"
 #include "scenes/art/GameArt.h"
 
 namespace lp {
@@ -19,7 +19,7 @@ void RegisterGameContent() {
     RegisterDemoScene();
     RegisterLevelPreview();
     RegisterBootScene();
-    RegisterPlaceholderLobby();
+    RegisterLobbyScene();
 }
 
 }  // namespace lp

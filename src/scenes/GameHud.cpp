@@ -13,7 +13,7 @@
 #include "game/GameUIManager.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PanelTemplates.h"
-#include "scenes/PlaceholderLobby.h"
+#include "scenes/LobbyScene.h"
 #include "scenes/PlatformBridges.h"
 #include "scenes/audio/SoundPaths.h"
 #include "services/BridgeAutomation.h"
@@ -243,7 +243,7 @@ AudioSource* AddAudio(GameObject* go, const char* clip, bool loop) {
 
 void RegisterGameHud() {
     RegisterPanelTemplates();
-    RegisterPlaceholderLobby();
+    RegisterLobbyScene();
     RegisterBridgeAutomation();
 }
 

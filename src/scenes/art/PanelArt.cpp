@@ -6,6 +6,8 @@
 
 #include "core/PixelPainter.h"
 #include "core/Resources.h"
+#include "core/Tween.h"
+#include "lobby/MapPageLayout.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/ArtPaths.h"
 #include "scenes/art/TerrainArt.h"
@@ -183,27 +185,39 @@ TexturePtr Sector(bool lit) {
     });
 }
 
+/// The page's path: through the fifteen level stops, swinging out at each row's end.
+std::vector<Vec2> PagePath(float w, float h) {
+    std::vector<Vec3> knots;
+    auto at = [&](Vec2 uv) { return Vec3{uv.x * w, (1 - uv.y) * h, 0}; };
+    knots.push_back(at({MapPageLayout::StopUv(0).x - 0.12f, MapPageLayout::StopUv(0).y - 0.06f}));
+    for (int k = 0; k < 15; ++k) {
+        knots.push_back(at(MapPageLayout::StopUv(k)));
+        if (k % 3 == 2 && k < 14) {
+            const Vec2 a = MapPageLayout::StopUv(k), b = MapPageLayout::StopUv(k + 1);
+            const float out = a.x > 0.5f ? 0.12f : -0.12f;
+            knots.push_back(at({a.x + out, (a.y + b.y) / 2}));
+        }
+    }
+    knots.push_back(at({MapPageLayout::StopUv(14).x + 0.1f, MapPageLayout::StopUv(14).y + 0.07f}));
+    std::vector<Vec2> path;
+    for (int i = 0; i <= 240; ++i) {
+        Vec3 p = CatmullRom(knots, i / 240.0f);
+        path.push_back({p.x, p.y});
+    }
+    return path;
+}
+
 SpritePtr Page(int map) {
     const int w = 300, h = 400;
     auto tex = ArtKit::NewTexture(w, h, ArtPaths::MapPage(map), [=](Texture& t) {
         TerrainArt::PaintGround(map, t, 36.0f, 900u + map);
-        // a winding path through fifteen stops
-        std::vector<Vec2> path;
-        for (int i = 0; i <= 60; ++i) {
-            float s = i / 60.0f;
-            path.push_back(
-                {w * (0.5f + 0.3f * std::sin(s * 3 * kPi + map)), h * (0.92f - 0.84f * s)});
-        }
+        // the winding path the level stops sit on
+        const std::vector<Vec2> path = PagePath(static_cast<float>(w), static_cast<float>(h));
         const auto pal = TerrainArt::Groove(map);
-        P::DrawPolyline(t, path, 18, ArtKit::Alpha(Color::Black(), 0.3f));
-        P::DrawPolyline(t, path, 12, pal.rim);
-        for (int i = 0; i < 60; i += 4)
-            P::DrawLine(t, path[i], path[i + 2], 4, ArtKit::Scale(pal.ring, 0.7f));
-        for (int k = 0; k < 15; ++k) {
-            Vec2 c = path[k * 4];
-            ArtKit::OutlinedCircle(t, c, 9, pal.ring, kInk, 2);
-            P::FillCircle(t, {c.x - 2, c.y - 3}, 3, ArtKit::Alpha(Color::White(), 0.7f));
-        }
+        P::DrawPolyline(t, path, 22, ArtKit::Alpha(Color::Black(), 0.3f));
+        P::DrawPolyline(t, path, 16, pal.rim);
+        for (size_t i = 0; i + 3 < path.size(); i += 8)
+            P::DrawLine(t, path[i], path[i + 3], 4, ArtKit::Scale(pal.ring, 0.7f));
         // a framed picture with rounded corners
         Texture mask(w, h);
         P::FillRoundedRect(mask, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
