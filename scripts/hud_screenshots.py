@@ -153,9 +153,6 @@ def level_games(tmp):
     game.step(300)  # watched to the end: revived
     wait_for_panel(game)
     game.shot("hud-failure-page.png")
-    game.click(POP + "GameOverPanel/Body/Failed/FailPage/quit")
-    game.step(90)
-    game.shot("lobby-placeholder.png")
     game.quit()
 
 

@@ -406,7 +406,8 @@ void GameUIManager::GoOnGame(GameObject*) {
 }
 
 void GameUIManager::RestartGame(GameObject*) {
-    KeyValueStore::Ins().SetString(kNextOrRiveKey, "quit");
+    // A restart plays the same level again: the lobby's start panel reopens with it selected.
+    KeyValueStore::Ins().SetString(kNextOrRiveKey, "rive");
     Data().GameCallBackPara = Data().LevelDataIns.m_Level;
     Data().GameStatusCallBackPara = -1;
     BackLobby();

@@ -34,6 +34,10 @@ bool SelectGame(const std::string& mode, int level) {
         data.gameModel = GameModel::CheckPoint;
         selection.m_Level = level;
     } else if (mode == "everyday") {
+        if (data.ChallengesNumber() == -1) {
+            Log::Error("今日挑战已完成，明天再来");
+            return false;
+        }
         data.gameModel = GameModel::EveryDay;
         selection.m_Level = Random::Range(1, 75);  // level 75 is never the daily level
     } else if (mode == "endless") {

@@ -40,6 +40,8 @@ public:
     void Stop(int voice) override { playing_.erase(voice); }
     bool IsPlaying(int voice) override { return playing_.count(voice) > 0; }
     void SetVolume(int, float) override {}
+    /// How many voices were started so far.
+    int started() const { return last_; }
 
 private:
     std::set<int> playing_;

@@ -149,7 +149,8 @@ TEST_F(HudWidgetsTest, RestartLeavesThroughTheFadeWithTheValuesOfItsMode) {
         ASSERT_TRUE(Click(kStopBtn));
         Run(0.3f);
         ASSERT_TRUE(Click(std::string(kPause) + "Restart"));
-        EXPECT_EQ(KeyValueStore::Ins().GetString("IsNextOrRive"), "quit");
+        EXPECT_EQ(KeyValueStore::Ins().GetString("IsNextOrRive"), "rive")
+            << "the lobby reopens the level selected";
         EXPECT_EQ(GameData::Ins()->GameCallBackPara, c.callBack);
         EXPECT_EQ(GameData::Ins()->GameStatusCallBackPara, c.status);
         Run(0.8f);
