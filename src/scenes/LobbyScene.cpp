@@ -6,6 +6,7 @@
 #include "core/Canvas.h"
 #include "core/CanvasScaler.h"
 #include "core/GameObject.h"
+#include "core/PopupLayer.h"
 #include "core/RectMask.h"
 #include "core/RectTransform.h"
 #include "core/Resources.h"

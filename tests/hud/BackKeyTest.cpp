@@ -8,7 +8,7 @@
 #include "core/PopupLayer.h"
 #include "core/UiBuilder.h"
 #include "helpers/HudTestEnv.h"
-#include "scenes/PlaceholderLobby.h"
+#include "scenes/LobbyScene.h"
 #include "services/Android_SDkManager.h"
 #include "services/ExitConfirmOverlay.h"
 

@@ -7,7 +7,7 @@
 #include "core/Resources.h"
 #include "helpers/HudTestEnv.h"
 #include "helpers/ScratchDirectory.h"
-#include "scenes/PlaceholderLobby.h"
+#include "scenes/LobbyScene.h"
 #include "scenes/PlatformBridges.h"
 #include "services/AdZoneAggregate_IOS.h"
 #include "services/Android_SDkManager.h"
