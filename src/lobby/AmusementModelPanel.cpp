@@ -5,6 +5,7 @@
 #include "core/Button.h"
 #include "core/Engine.h"
 #include "core/Random.h"
+#include "core/ServicesBridge.h"
 #include "core/Text.h"
 #include "core/Toggle.h"
 #include "core/Tween.h"
@@ -12,8 +13,6 @@
 #include "foundation/GameData.h"
 #include "lobby/AmusementModelLayout.h"
 #include "lobby/LobbyUIManager.h"
-#include "services/Android_SDkManager.h"
-#include "services/WXSDK.h"
 
 namespace lp {
 
@@ -161,13 +160,10 @@ void AmusementModelPanel::StartGameFun(GameObject* obj) {
     if (name == "StartBtn") {
         if (Lobby()) Lobby()->LoadGameScene(false);
     } else if (name == "LessStartAdsBtn" || name == "StartAdsBtn") {
-        Android_SDkManager* sdk = Android_SDkManager::Ins();
-        if (!sdk) return;
-        sdk->OnshowVideo();
-        sdk->OnVideoCompleteCallBack = [sdk] {
-            sdk->OnVideoCompleteCallBack = nullptr;
-            if (LobbyUIManager* lobby = LobbyUIManager::Ins()) lobby->LoadGameScene(true);
-        };
+        if (ServicesBridge* bridge = ServicesBridge::Current())
+            bridge->ShowRewardedVideo([] {
+                if (LobbyUIManager* lobby = LobbyUIManager::Ins()) lobby->LoadGameScene(true);
+            });
     }
 }
 
@@ -202,13 +198,8 @@ std::string AmusementModelPanel::PageShown() const {
 }
 
 void AmusementModelPanel::sharedFreegame() {
-    WXSDK* wx = WXSDK::Ins();
-    if (!wx) return;
-    wx->OnShareClick();
-    wx->ShareCompleteCallBack = [this, wx] {
-        wx->ShareCompleteCallBack = nullptr;
-        InvokeFreegame();
-    };
+    if (ServicesBridge* bridge = ServicesBridge::Current())
+        bridge->Share([this] { InvokeFreegame(); });
 }
 
 void AmusementModelPanel::InvokeFreegame() {

@@ -30,7 +30,6 @@
 #include "lobby/MapPageLayout.h"
 #include "lobby/PhysicalValuesPanel.h"
 #include "lobby/StartingLevelPanel.h"
-#include "services/Android_SDkManager.h"
 
 namespace lp {
 
@@ -98,7 +97,7 @@ void LobbyUIManager::Start() {
     AppServices::Ins().SetTargetFrameRate(60);
     const std::vector<int> pass = Data().GetPassLevelArr();
     WireButtons();
-    if (Android_SDkManager::DEFINE_OPPO && Checkoppo_more) {
+    if (moreGamesChannel && Checkoppo_more) {
         Checkoppo_more->gameObject->SetActive(true);
         Bind(Checkoppo_more, [this] { ToandroidOppo(); });
     }
@@ -297,8 +296,7 @@ void LobbyUIManager::ShowKTValuePanel() {
 }
 
 void LobbyUIManager::ShowStorePanel(int index) {
-    if (Android_SDkManager::DEFINE_DEUBG)
-        PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 10000);
+    if (debugDiamonds) PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 10000);
     UpdatePlayerAssetText();
     if (Guarded()) return;
     PlayBTNSound();
@@ -606,7 +604,7 @@ void LobbyUIManager::PlayCoinSound() {
 }
 
 void LobbyUIManager::ToandroidOppo() {
-    if (Android_SDkManager* sdk = Android_SDkManager::Ins()) sdk->Goandroid_Oppo_More();
+    if (openMoreGames) openMoreGames();
 }
 
 }  // namespace lp

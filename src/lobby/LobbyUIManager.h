@@ -8,6 +8,7 @@
 // Widget references are scene-set (scenes/LobbyScene.cpp builds them); each may be missing in
 // a test scene, in which case only the controller's own state changes.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ public:
     Button* Checkoppo_more = nullptr;
     /// The name of the map on screen (a caption over the carousel).
     Text* MapNameText = nullptr;
+
+    // --- Build settings of the platform bridge, set by the scene ---
+    /// The store channel with a more-games page: its button shows.
+    bool moreGamesChannel = false;
+    /// A debug build: the shop adds 10000 diamonds each time it opens.
+    bool debugDiamonds = false;
+    /// Opens the channel's more-games page.
+    std::function<void()> openMoreGames;
 
     // --- Own state ---
     /// The tab buttons' rectangles, in tab order: image the tab's background, child 0 its icon.

@@ -11,14 +11,13 @@
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/RectTransform.h"
+#include "core/ServicesBridge.h"
 #include "core/Text.h"
 #include "core/Tween.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/EventTriggerListener.h"
 #include "foundation/GameData.h"
 #include "lobby/LobbyUIManager.h"
-#include "services/Android_SDkManager.h"
-#include "services/WXSDK.h"
 
 namespace lp {
 
@@ -215,13 +214,10 @@ void StartingLevelPanel::StartGameFun(GameObject* obj) {
     if (name == "StartBtn") {
         if (Lobby()) Lobby()->LoadGameScene(false);
     } else if (name == "StartAdsBtn") {
-        Android_SDkManager* sdk = Android_SDkManager::Ins();
-        if (!sdk) return;
-        sdk->OnshowVideo();
-        sdk->OnVideoCompleteCallBack = [sdk] {
-            sdk->OnVideoCompleteCallBack = nullptr;
-            if (LobbyUIManager* lobby = LobbyUIManager::Ins()) lobby->LoadGameScene(true);
-        };
+        if (ServicesBridge* bridge = ServicesBridge::Current())
+            bridge->ShowRewardedVideo([] {
+                if (LobbyUIManager* lobby = LobbyUIManager::Ins()) lobby->LoadGameScene(true);
+            });
     }
 }
 
@@ -253,27 +249,23 @@ void StartingLevelPanel::ShowShoppingPanel(GameObject*) {
 
 // The mini-game build alternates a platform video and a share as the free start.
 void StartingLevelPanel::VideoFreeKT() {
-    WXSDK* wx = WXSDK::Ins();
-    if (!wx) return;
-    wx->ShowAdVideo("开始");
-    wx->OnVideoCompleteCallBack = [this, wx] {
+    ServicesBridge* bridge = ServicesBridge::Current();
+    if (!bridge) return;
+    bridge->ShowPlatformVideo("开始", [this] {
         Data().ManagerSetImage(StartImage, "分享");
         IsVideoBtn_Start = false;
-        wx->OnVideoCompleteCallBack = nullptr;
         InvokesharedFreeKT();
-    };
+    });
 }
 
 void StartingLevelPanel::sharedFreeKT() {
-    WXSDK* wx = WXSDK::Ins();
-    if (!wx) return;
-    wx->OnShareClick();
-    wx->ShareCompleteCallBack = [this, wx] {
+    ServicesBridge* bridge = ServicesBridge::Current();
+    if (!bridge) return;
+    bridge->Share([this] {
         Data().ManagerSetImage(StartImage, "视频");
         IsVideoBtn_Start = true;
-        wx->ShareCompleteCallBack = nullptr;
         InvokesharedFreeKT();
-    };
+    });
 }
 
 void StartingLevelPanel::InvokesharedFreeKT() {

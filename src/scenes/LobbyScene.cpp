@@ -24,6 +24,7 @@
 #include "scenes/PanelKit.h"
 #include "scenes/PlatformBridges.h"
 #include "scenes/art/ArtPaths.h"
+#include "services/Android_SDkManager.h"
 #include "scenes/audio/SoundPaths.h"
 
 namespace lp {
@@ -338,6 +339,11 @@ void BuildLobbyScene() {
     Transform* root = canvas->transform;
     auto* lobby = canvasObj->AddComponent<LobbyUIManager>();
     lobby->mainCanvasScaler = canvasObj->GetComponent<CanvasScaler>();
+    lobby->moreGamesChannel = Android_SDkManager::DEFINE_OPPO;
+    lobby->debugDiamonds = Android_SDkManager::DEFINE_DEUBG;
+    lobby->openMoreGames = [] {
+        if (Android_SDkManager* sdk = Android_SDkManager::Ins()) sdk->Goandroid_Oppo_More();
+    };
 
     NoTouch(ui::CreateImage(root, "Background", UiAnchors::Stretch(), {}, {},
                             Resources::LoadSprite(ArtPaths::kLobbyBackground)));
