@@ -52,9 +52,6 @@ BENCHMARK(BM_TrackLookups);
 /// A chain of `balls` balls in three segments rolling forward, a shot hanging in the air.
 void BM_ChainFrame(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
-    GameManager::ResetInstance();
-    BallsCannon::ResetInstance();
-    PoolManager::ResetInstance();
     GameData::Ins()->gameModel = GameModel::EndLess;  // never cleared, never out of balls
     Engine engine;
     RegisterBallTemplates();

@@ -21,6 +21,7 @@
 #include "foundation/LevelData.h"
 #include "game/GameManager.h"
 #include "game/ShotPlanner.h"
+#include "scenes/FreshWorld.h"
 #include "scenes/GameScene.h"
 
 namespace lp::bench {
@@ -32,21 +33,17 @@ constexpr int kMaxFrames = 60 * 600;
 
 GameScenario::GameScenario() {
     Log::SetConsoleLevel(LogLevel::Error);
-    Resources::SetRoot(LONGPO_DEFAULT_RESOURCES);
-    Screen::SetSize(540, 960);
-    KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
-    GameData::ResetInstance();
-    GameData::Ins();
-    CommandMethod::ResetCaches();
-    Random::Seed(kSeed);
-    engine_ = std::make_unique<Engine>();
-    RegisterGameScene();
+    FreshWorld::Settings settings;
+    settings.resources = LONGPO_DEFAULT_RESOURCES;
+    settings.screenWidth = 540;
+    settings.screenHeight = 960;
+    settings.seed = kSeed;
+    settings.content = RegisterGameScene;
+    world_ = std::make_unique<FreshWorld>(std::move(settings));
+    engine_ = &world_->engine();
 }
 
-GameScenario::~GameScenario() {
-    engine_.reset();
-    GameData::ResetInstance();
-}
+GameScenario::~GameScenario() = default;
 
 bool GameScenario::Load(int level, GameModel mode) {
     GameData& data = *GameData::Ins();

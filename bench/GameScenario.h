@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "foundation/GameEnums.h"
 #include "game/BoardView.h"
+#include "scenes/FreshWorld.h"
 
 namespace lp::bench {
 
@@ -36,7 +37,8 @@ public:
     static int HeaviestLevel();
 
 private:
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<FreshWorld> world_;
+    Engine* engine_ = nullptr;
     BoardView view_;
 };
 

@@ -40,7 +40,7 @@
 #include "platform/SdlPlatform.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/BootScene.h"
-#include "scenes/GameContent.h"
+#include "scenes/FreshWorld.h"
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
@@ -116,7 +116,8 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     driver_.reset();
-    engine_.reset();
+    world_.reset();
+    engine_ = nullptr;
     platform_.reset();
 }
 
@@ -184,7 +185,6 @@ bool GameApp::OpenPlatform() {
 }
 
 bool GameApp::StartFirstScene() {
-    RegisterGameContent();
     if (options_.colourMarks) ColourMarkArt::ForceOn();
     NoticeToast::Install();  // before any scene: the store may have news from its opening
     if (options_.previewLevel > 0) {
@@ -368,7 +368,12 @@ int GameApp::Run() {
     QuitSignal::Install();
     if (!options_.replay.empty() && !LoadReplay()) return 1;
     if (!InstallServices() || !OpenPlatform()) return 1;
-    engine_ = std::make_unique<Engine>();
+    // The world plays on the store installed above; it registers the game's content.
+    FreshWorld::Settings world;
+    world.keepInstalledStore = true;
+    world.startData = false;
+    world_ = std::make_unique<FreshWorld>(std::move(world));
+    engine_ = &world_->engine();
     if (options_.autoplay && options_.level == 0 && options_.mode.empty()) options_.level = 1;
     if (replayLog_) {
         replay_.StartPlayback(*replayLog_, *engine_);

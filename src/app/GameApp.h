@@ -11,6 +11,8 @@
 
 namespace lp {
 
+class FreshWorld;
+
 class Engine;
 class SdlPlatform;
 class AutomationDriver;
@@ -41,7 +43,8 @@ private:
     int RunReplay();
 
     LaunchOptions options_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<FreshWorld> world_;
+    Engine* engine_ = nullptr;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<AutomationDriver> driver_;
     long frames_ = 0;

@@ -39,6 +39,13 @@ Engine::Engine()
     Input::Reset();
 }
 
+namespace {
+std::vector<std::function<void()>>& WorldEndHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
 Engine::~Engine() {
     // Routines first: their frames may hold pointers into objects.
     routines_.Clear();
@@ -49,6 +56,14 @@ Engine::~Engine() {
         for (auto& c : (*it)->components_) c->OnDestroy();
     objects_.clear();
     g_engine = nullptr;
+    // What one world left in process-wide state goes with it: the pointer's state and every
+    // value that registered for the end of a world.
+    Input::Reset();
+    for (const auto& hook : WorldEndHooks()) hook();
+}
+
+void Engine::AtWorldEnd(std::function<void()> hook) {
+    WorldEndHooks().push_back(std::move(hook));
 }
 
 Engine& Engine::Ins() {

@@ -32,6 +32,9 @@ public:
     /// The running engine. Aborts when none exists: there is no hidden default.
     static Engine& Ins();
     static bool Exists();
+    /// Runs `hook` each time an engine ends, after its objects are gone: process-wide values
+    /// that belong to one world go back to their start here (see core/WorldLocal.h).
+    static void AtWorldEnd(std::function<void()> hook);
 
     /// One frame of `dt` seconds (see the tick order in Engine.cpp).
     void Tick(float dt);

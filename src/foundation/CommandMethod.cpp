@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Engine.h"
 #include "core/ParseFloat.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
@@ -44,7 +45,8 @@ constexpr std::array<DifficultyRow, 5> kDifficultyByEndLess = {{
 }};
 constexpr std::array<int, 5> kEndLessScoreSteps = {3000, 6000, 10000, 14000, 20000};
 
-// Tables stay loaded for the life of the process (ResetCaches is for tests).
+// Tables stay loaded for the life of the world that read them: a second world (another
+// resource folder in a test) reads its own.
 struct Caches {
     std::optional<std::vector<int>> levelBallsCount;
     std::optional<Json> levelBallsTime;
@@ -57,6 +59,11 @@ struct Caches {
 
 Caches& C() {
     static Caches caches;
+    static const bool endsWithWorld = [] {
+        Engine::AtWorldEnd([] { caches = Caches{}; });
+        return true;
+    }();
+    (void)endsWithWorld;
     return caches;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/Engine.h"
 #include "core/Image.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
@@ -89,6 +90,13 @@ int AfterLastPassed(const std::vector<int>& pass) {
 }  // namespace
 
 GameData* GameData::Ins() {
+    // The data object belongs to the world that made it: the next world starts afresh from
+    // the store, as a new process would.
+    static const bool endsWithWorld = [] {
+        Engine::AtWorldEnd([] { ResetInstance(); });
+        return true;
+    }();
+    (void)endsWithWorld;
     if (!_instance) {
         _instance.reset(new GameData());
         _instance->Init();

@@ -10,6 +10,7 @@
 #include "core/Math.h"
 #include "core/Routine.h"
 #include "core/Singleton.h"
+#include "core/WorldLocal.h"
 #include "game/RunFx.h"
 
 namespace lp {
@@ -38,7 +39,7 @@ public:
     /// End-hole warnings, one per track, made on first show.
     std::vector<GameObject*> endCaveatObj;
     /// Number of tracks of the current level.
-    static inline int effMpaIndex = 0;
+    static inline WorldLocal<int> effMpaIndex{0};
     /// Closing ribbons, by track.
     std::vector<GameObject*> tempeffMap = std::vector<GameObject*>(300, nullptr);
 

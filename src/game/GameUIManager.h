@@ -10,6 +10,7 @@
 
 #include "core/AudioBackend.h"
 #include "core/Singleton.h"
+#include "core/WorldLocal.h"
 #include "game/GameEndPanelWidgets.h"
 #include "game/GameOverPanelWidgets.h"
 #include "game/PausePanelWidgets.h"
@@ -66,7 +67,8 @@ public:
     Text* Textlog = nullptr;
     Transform* ShowLogPanel2 = nullptr;
     Text* Textlog2 = nullptr;
-    static inline bool IsVideoBtn = true;
+    /// The success page's gold offer is a video (else a share); it alternates once paid.
+    static inline WorldLocal<bool> IsVideoBtn{true};
     bool CanOnClickStopBtn = false;
     GameObject* pauseObj = nullptr;
     GameObject* GameOverPanel = nullptr;

@@ -11,7 +11,7 @@ void AdZoneAggregate_IOS::Awake() {
 }
 
 void AdZoneAggregate_IOS::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void AdZoneAggregate_IOS::OnBannerLoaded(const std::string& message) {

@@ -20,7 +20,7 @@ void Android_SDkManager::OnAttach() {
 
 void Android_SDkManager::OnDestroy() {
     // A bridge that is gone must not be reached through the registration any more.
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void Android_SDkManager::OnshowVideo() {

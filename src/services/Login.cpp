@@ -41,7 +41,7 @@ void Login::Awake() {
 }
 
 void Login::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void Login::Start() {

@@ -47,7 +47,7 @@ void QNGoodReputationSDK_IOS::Awake() {
 }
 
 void QNGoodReputationSDK_IOS::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 int QNGoodReputationSDK_IOS::IsVersionComment() {

@@ -18,7 +18,7 @@ void UmengGameUApp::Start() {
 }
 
 void UmengGameUApp::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 std::string UmengGameUApp::LevelEventId(int level) {

@@ -31,7 +31,7 @@ void WXSDK::Start() {
 void WXSDK::OnDestroy() {
     if (showListenerId_) MiniGamePlatform::Ins().OffShow(showListenerId_);
     showListenerId_ = 0;
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void WXSDK::OnShareClick() {
@@ -45,7 +45,7 @@ void WXSDK::OnShareClick() {
         Texttemp = list_shareTextList[i];
     } else {
         Log::Warning("qqq 分享文案少于分享图片");
-        Texttemp.clear();
+        Texttemp = std::string();
     }
     Share(i, [this](bool ok) {
         if (ok) {

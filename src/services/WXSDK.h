@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/WorldLocal.h"
 
 namespace lp {
 
@@ -29,7 +30,7 @@ public:
         Video_fuhuo = 9,        ///< revive
     };
     /// Nothing sets it.
-    static inline int WitchVideo_index = 0;
+    static inline WorldLocal<int> WitchVideo_index{0};
 
     /// Share texts; text i goes with picture i (scene-set).
     std::vector<std::string> list_shareTextList;
@@ -48,8 +49,8 @@ public:
     /// Ad-unit identifier of the platform's rewarded video (setting "WXAdVideoId").
     std::string AdVideoId_1;
     /// Picture address and text of the share in progress.
-    static inline std::string Urltemp;
-    static inline std::string Texttemp;
+    static inline WorldLocal<std::string> Urltemp{std::string()};
+    static inline WorldLocal<std::string> Texttemp{std::string()};
 
     void Awake() override;
     void Start() override;

@@ -109,7 +109,6 @@ TEST(MapConfig, LoadsTrackAssetsAndRejectsMalformedOnes) {
                             "MapConfig/Map_NoList", "MapConfig/Map_Missing"})
         EXPECT_EQ(MapConfig::Load(bad), nullptr) << bad;
     Log::StopCapture();
-    PoolManager::ResetInstance();
     Resources::SetRoot(savedRoot);
 }
 

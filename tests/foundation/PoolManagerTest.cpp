@@ -18,10 +18,7 @@ protected:
         pool = GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         parent = GameObject::Create("Parent");
     }
-    void TearDown() override {
-        PoolManager::ResetInstance();
-        FoundationTest::TearDown();
-    }
+    void TearDown() override { FoundationTest::TearDown(); }
     static void RegisterTagged(const std::string& path, const std::string& tag) {
         Resources::RegisterTemplate(path, [tag] {
             GameObject* go = GameObject::Create("built");

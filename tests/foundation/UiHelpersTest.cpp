@@ -19,11 +19,7 @@ namespace {
 
 class UiHelpers : public test::FoundationTest {
 protected:
-    void TearDown() override {
-        PoolManager::ResetInstance();
-        SoundManager::ResetInstance();
-        FoundationTest::TearDown();
-    }
+    void TearDown() override { FoundationTest::TearDown(); }
     void RunSeconds(float seconds) { engine.Run(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
 
     RecordingAudioBackend audio;  // outlives the engine, which stops sources into it

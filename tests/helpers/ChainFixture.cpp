@@ -18,19 +18,9 @@
 #include "game/GameFXManager.h"
 #include "game/GameUIManager.h"
 #include "scenes/BallTemplates.h"
+#include "scenes/FreshWorld.h"
 
 namespace lp::test {
-
-namespace {
-void ResetSingletons() {
-    GameManager::ResetInstance();
-    BallsCannon::ResetInstance();
-    PoolManager::ResetInstance();
-    GameUIManager::ResetInstance();
-    GameFXManager::ResetInstance();
-    SoundManager::ResetInstance();
-}
-}  // namespace
 
 std::shared_ptr<MapConfig> TrackThrough(const std::vector<Vec3>& corners) {
     auto map = std::make_shared<MapConfig>();
@@ -60,26 +50,21 @@ std::shared_ptr<MapConfig> ExactStraightTrack(float y, int count) {
 }
 
 void ChainFixture::SetUp() {
-    savedRoot_ = Resources::root();
+    FreshWorld::Settings settings;
     // No level tables here: the fixture sets speeds, supply and tracks itself.
-    Resources::SetRoot(std::string(LONGPO_SOURCE_DIR) + "/tests/fixtures/chain");
-    KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
-    GameData::ResetInstance();
-    CommandMethod::ResetCaches();
-    Screen::SetSize(540, 960);
-    Random::Seed(7);
-    ResetSingletons();
-    engine = std::make_unique<Engine>();
-    RegisterBallTemplates();
+    settings.resources = std::string(LONGPO_SOURCE_DIR) + "/tests/fixtures/chain";
+    settings.screenWidth = 540;
+    settings.screenHeight = 960;
+    settings.seed = 7;
+    settings.startData = false;
+    settings.content = RegisterBallTemplates;
+    world_ = std::make_unique<FreshWorld>(std::move(settings));
+    engine = &world_->engine();
 }
 
 void ChainFixture::TearDown() {
-    engine.reset();
-    ResetSingletons();
-    Resources::SetRoot(savedRoot_);
-    KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
-    GameData::ResetInstance();
-    CommandMethod::ResetCaches();
+    engine = nullptr;
+    world_.reset();
 }
 
 void ChainFixture::StartScene(int tracks, std::shared_ptr<MapConfig> track0,

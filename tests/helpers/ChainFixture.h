@@ -17,6 +17,7 @@
 #include "core/Engine.h"
 #include "foundation/GameEnums.h"
 #include "game/GameManager.h"
+#include "scenes/FreshWorld.h"
 
 namespace lp {
 class PoolManager;
@@ -75,7 +76,7 @@ protected:
     /// pull-backs of live heads towards live balls.
     std::string LinkFault(int track) const;
 
-    std::unique_ptr<Engine> engine;
+    Engine* engine = nullptr;
     GameManager* gm = nullptr;
     BallsCannon* cannon = nullptr;
     PoolManager* pool = nullptr;
@@ -84,7 +85,7 @@ protected:
     std::shared_ptr<MapConfig> track[2];
 
 private:
-    std::string savedRoot_;
+    std::unique_ptr<FreshWorld> world_;
 };
 
 }  // namespace lp::test

@@ -30,6 +30,7 @@
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
+#include "scenes/FreshWorld.h"
 #include "scenes/GameScene.h"
 
 namespace lp::test {
@@ -39,32 +40,20 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        savedRoot_ = Resources::root();
-        Resources::SetRoot(std::string(LONGPO_SOURCE_DIR) + "/tests/fixtures/game");
-        Screen::SetSize(540, 960);
-        KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
-        GameData::ResetInstance();
-        GameData::Ins();  // a started process: the first-run set-up is done
-        CommandMethod::ResetCaches();
-        Random::Seed(20240601);
         Log::SetConsoleLevel(LogLevel::Error);
-        engine = std::make_unique<Engine>();
-        RegisterGameScene();
+        FreshWorld::Settings settings;
+        settings.resources = std::string(LONGPO_SOURCE_DIR) + "/tests/fixtures/game";
+        settings.screenWidth = 540;
+        settings.screenHeight = 960;
+        settings.seed = 20240601;
+        settings.content = RegisterGameScene;
+        world_ = std::make_unique<FreshWorld>(std::move(settings));
+        engine = &world_->engine();
     }
     void TearDown() override {
-        engine.reset();
-        // The scene's single instances die with it: no later test may reach them.
-        GameManager::ResetInstance();
-        GameUIManager::ResetInstance();
-        GameFXManager::ResetInstance();
-        BallsCannon::ResetInstance();
-        PoolManager::ResetInstance();
-        SoundManager::ResetInstance();
+        engine = nullptr;
+        world_.reset();  // the scene's single instances end with it
         Log::SetConsoleLevel(LogLevel::Info);
-        Resources::SetRoot(savedRoot_);
-        KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
-        GameData::ResetInstance();
-        CommandMethod::ResetCaches();
     }
 
     /// Loads the game scene on `level` in `mode` (no pre-game props unless set before).
@@ -132,11 +121,11 @@ protected:
         return answer;
     }
 
-    std::unique_ptr<Engine> engine;
+    Engine* engine = nullptr;
     AutomationDriver driver;
 
 private:
-    std::string savedRoot_;
+    std::unique_ptr<FreshWorld> world_;
 };
 
 }  // namespace lp::test
