@@ -8,7 +8,7 @@
 namespace lp {
 
 void GoodReputationPanel::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void GoodReputationPanel::CreateGoodReputationPanel() {

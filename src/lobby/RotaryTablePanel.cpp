@@ -48,7 +48,7 @@ RotaryTablePanel::RotaryTablePanel()
 RotaryTablePanel::~RotaryTablePanel() = default;
 
 void RotaryTablePanel::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void RotaryTablePanel::CreateTurntablePanel() {

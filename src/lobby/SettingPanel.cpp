@@ -13,7 +13,7 @@
 namespace lp {
 
 void SettingPanel::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void SettingPanel::CreateSetPanel() {

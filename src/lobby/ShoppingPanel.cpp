@@ -50,7 +50,7 @@ ShoppingPanel::~ShoppingPanel() = default;
 
 void ShoppingPanel::OnDestroy() {
     // A video reward that arrives after the panel is gone must not reach it.
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 Transform* ShoppingPanel::Page(int page) const {

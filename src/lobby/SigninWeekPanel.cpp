@@ -57,7 +57,7 @@ DateTime WithDayOfWeek(const DateTime& date) {
 }  // namespace
 
 void SigninWeekPanel::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void SigninWeekPanel::CreateSigninPanel() {

@@ -18,7 +18,7 @@ int UpgradePanel::UpgradeCost(int level) {
 }
 
 void UpgradePanel::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void UpgradePanel::CreateUpgradePanel() {

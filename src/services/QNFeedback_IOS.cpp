@@ -6,7 +6,7 @@
 namespace lp {
 
 void QNFeedback_IOS::OnDestroy() {
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void QNFeedback_IOS::OnFeedBackSuccess() {

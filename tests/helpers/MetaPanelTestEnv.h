@@ -86,8 +86,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        PoolManager::ResetInstance();
-        SoundManager::ResetInstance();
         Log::StopCapture();
         Log::SetConsoleLevel(LogLevel::Info);
         AppServices::Install(std::make_unique<RecordingAppServices>());
