@@ -1,12 +1,14 @@
 #include "lobby/SettingPanel.h"
 
 #include "core/AppServices.h"
+#include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/ServiceSettings.h"
 #include "core/Toggle.h"
 #include "core/Tween.h"
 #include "foundation/EventTriggerListener.h"
 #include "foundation/GameData.h"
+#include "foundation/PlayerKey.h"
 #include "foundation/PoolManager.h"
 #include "lobby/LobbyLink.h"
 
@@ -46,10 +48,14 @@ void SettingPanel::Wire() {
     if (effToggle) effToggle->onValueChanged.AddListener([this](bool on) { EFFSwitch(on); });
     if (vibrationToggle)
         vibrationToggle->onValueChanged.AddListener([this](bool on) { VibrationSwitch(on); });
+    if (colourMarksToggle)
+        colourMarksToggle->onValueChanged.AddListener([this](bool on) { ColourMarksSwitch(on); });
     GameData& data = *GameData::Ins();
     if (bgmToggle) bgmToggle->SetIsOn(data.SoundBGMSwitch() == 0);
     if (effToggle) effToggle->SetIsOn(data.SoundEffSwitch() == 0);
     if (vibrationToggle) vibrationToggle->SetIsOn(data.VibrationSwitch() == 0);
+    if (colourMarksToggle)
+        colourMarksToggle->SetIsOn(KeyValueStore::Ins().GetInt(kColourMarksKey, 0) == 1);
     if (SuggestObj) SuggestObj->SetActive(false);
 }
 
@@ -72,6 +78,11 @@ void SettingPanel::EFFSwitch(bool isOn) {
 void SettingPanel::VibrationSwitch(bool isOn) {
     GameData::Ins()->SetVibrationSwitch(isOn ? 0 : 1);
     ShowOffMark(vibrationToggle, isOn);
+}
+
+void SettingPanel::ColourMarksSwitch(bool isOn) {
+    KeyValueStore::Ins().SetInt(kColourMarksKey, isOn ? 1 : 0);
+    ShowOffMark(colourMarksToggle, isOn);
 }
 
 void SettingPanel::OnClick_Suggest(GameObject* go) {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings, a pop-up of the lobby: the music, sound-effect and vibration switches (stored
-// under the same keys as the pause panel's: 0 on, 1 off) and the links to the publisher's terms
+// under the same keys as the pause panel's: 0 on, 1 off), the colour-blind marks on the balls
+// (our own switch: 1 on, 0 off, off at first) and the links to the publisher's terms
 // of service and privacy policy, opened in the system browser. The two addresses are settings
 // ("UserAgreementUrl", "PrivacyPolicyUrl" in Settings/settings, shared with the boot
 // scene's agreement dialog).
@@ -25,6 +26,7 @@ public:
     Toggle* bgmToggle = nullptr;
     Toggle* effToggle = nullptr;
     Toggle* vibrationToggle = nullptr;
+    Toggle* colourMarksToggle = nullptr;
     GameObject* SuggestObj = nullptr;
     GameObject* ServerObj = nullptr;
     GameObject* PrivacyObj = nullptr;
@@ -37,6 +39,8 @@ public:
     void BGMSwitch(bool isOn);
     void EFFSwitch(bool isOn);
     void VibrationSwitch(bool isOn);
+    /// Shape marks on the ball colours from the next game on.
+    void ColourMarksSwitch(bool isOn);
     void OnClick_Suggest(GameObject* go);
     void CloseFun(GameObject* go);
 

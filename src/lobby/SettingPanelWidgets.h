@@ -12,10 +12,12 @@ inline constexpr const char* kBodyName = "Body";
 
 /// Paths from the root.
 inline constexpr const char* kClose = "Body/Board/CloseObj";
-/// The switch rows, each with its toggle "Switch"; room for a fourth row below them.
+/// The switch rows, each with its toggle "Switch".
 inline constexpr const char* kMusicSwitch = "Body/Board/Switches/Music/Switch";
 inline constexpr const char* kSoundSwitch = "Body/Board/Switches/Sound/Switch";
 inline constexpr const char* kVibrationSwitch = "Body/Board/Switches/Vibration/Switch";
+/// Colour-blind play: shape marks on the balls (stored 1 on, 0 off; off at first).
+inline constexpr const char* kColourMarksSwitch = "Body/Board/Switches/ColourMarks/Switch";
 /// The links; the panel tells them apart by these names.
 inline constexpr const char* kSuggestName = "Suggest";
 inline constexpr const char* kServerName = "Server";

@@ -61,12 +61,13 @@ GameObject* BuildSettingPanel() {
     const Vec2 size{600, 800};
     Transform* board = kit::TitledBoard(body, {0, 0}, size, "设置")->transform;
     panel->CloseObj = kit::CornerClose(board, size, "CloseObj")->gameObject;
-    // Four rows of room: the switches take the first three.
+    // Four rows: sound, music, vibration and the colour-blind marks (off at first).
     Transform* list =
         ui::CreateRect(board, "Switches", UiAnchors::Center(), {0, 90}, {520, 460})->transform;
     panel->bgmToggle = SwitchRow(list, "Music", 180, "Music", "音乐");
     panel->effToggle = SwitchRow(list, "Sound", 60, "Sound", "音效");
     panel->vibrationToggle = SwitchRow(list, "Vibration", -60, "Vibration", "震动");
+    panel->colourMarksToggle = SwitchRow(list, "ColourMarks", -180, "ColourMarks", "色盲标记");
     Image* rule = ui::CreateImage(board, "Rule", UiAnchors::Center(), {0, -230}, {500, 3}, nullptr,
                                   Color::Rgb(200, 150, 90, 160));
     rule->raycastTarget = false;

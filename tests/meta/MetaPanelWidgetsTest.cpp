@@ -152,6 +152,7 @@ TEST_F(MetaPanelWidgetsTest, EveryPathNamesAWidget) {
         {T::kPath, T::kMusicSwitch},
         {T::kPath, T::kSoundSwitch},
         {T::kPath, T::kVibrationSwitch},
+        {T::kPath, T::kColourMarksSwitch},
         {T::kPath, T::kSuggest},
         {T::kPath, T::kServer},
         {T::kPath, T::kPrivacy},

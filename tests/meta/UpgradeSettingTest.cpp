@@ -2,10 +2,12 @@
 // stored under the pause panel's keys, the two web pages) and the rating panel.
 #include "core/Image.h"
 #include "core/Toggle.h"
+#include "foundation/PlayerKey.h"
 #include "helpers/MetaPanelTestEnv.h"
 #include "lobby/GoodReputationPanel.h"
 #include "lobby/SettingPanel.h"
 #include "lobby/UpgradePanel.h"
+#include "scenes/art/ColourMarkArt.h"
 #include "services/QNGoodReputationSDK_IOS.h"
 
 namespace lp::test {
@@ -108,6 +110,21 @@ TEST_F(SettingTest, SwitchesStoreZeroForOnAndOneForOff) {
         EXPECT_EQ(KeyValueStore::Ins().GetInt(c.key), 0);
         EXPECT_FALSE(OffMarkShown(c.row));
     }
+}
+
+// Our own switch, off at first, stored the other way round: 1 means marks on the balls.
+TEST_F(SettingTest, ColourMarksSwitchStartsOffAndTurnsTheBallMarksOn) {
+    Open();
+    EXPECT_FALSE(On("ColourMarks"));
+    EXPECT_TRUE(OffMarkShown("ColourMarks"));
+    ASSERT_TRUE(Click(Switch("ColourMarks")));
+    EXPECT_EQ(KeyValueStore::Ins().GetInt(kColourMarksKey), 1);
+    EXPECT_TRUE(ColourMarkArt::Wanted());
+    Open();
+    EXPECT_TRUE(On("ColourMarks"));
+    ASSERT_TRUE(Click(Switch("ColourMarks")));
+    EXPECT_EQ(KeyValueStore::Ins().GetInt(kColourMarksKey), 0);
+    EXPECT_FALSE(ColourMarkArt::Wanted());
 }
 
 TEST_F(SettingTest, TheLinksOpenTheirPagesInTheBrowserAndFeedbackIsHidden) {

@@ -152,6 +152,13 @@ void Phone(Texture& t) {
         }
 }
 
+/// Colour-blind marks: the ring, triangle and square that the balls carry.
+void ShapeMarks(Texture& t) {
+    P::StrokeCircle(t, {30, 34}, 12, 6, kWhite);
+    P::FillPolygon(t, {{66, 18}, {82, 46}, {50, 46}}, kWhite);
+    P::FillRoundedRect(t, {36, 54, 26, 26}, 3, kWhite);
+}
+
 /// A round button face of colour `c` with a white symbol drawn by `symbol` into 96 px.
 TexturePtr RoundButton(Color c, const std::function<void(Texture&)>& symbol) {
     return Canvas(96, 96, [=](Texture& t) {
@@ -452,6 +459,7 @@ const std::map<std::string, Maker>& Makers() {
         {"Music", [=] { return RoundButton(purple, [](Texture& s) { Note(s); }); }},
         {"Sound", [=] { return RoundButton(green, [](Texture& s) { Speaker(s); }); }},
         {"Vibration", [=] { return RoundButton(orange, [](Texture& s) { Phone(s); }); }},
+        {"ColourMarks", [=] { return RoundButton(blue, [](Texture& s) { ShapeMarks(s); }); }},
         {"Play",
          [=] {
              return RoundButton(green, [](Texture& s) {
