@@ -73,7 +73,7 @@ void StartingLevelPanel::Start() {
 
 void StartingLevelPanel::OnDestroy() {
     // The pool destroys closed panels: nobody may reach this one afterwards.
-    if (Ins() == this) ResetInstance();
+    Unregister();
 }
 
 void StartingLevelPanel::CreateStartGamePanel(int mapIndex) {

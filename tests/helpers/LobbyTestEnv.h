@@ -38,11 +38,7 @@ protected:
         Clock::Set(kNow, 8 * 3600);
     }
     void TearDown() override {
-        HudTest::TearDown();
-        LobbyUIManager::ResetInstance();
-        StartingLevelPanel::ResetInstance();
-        AmusementModelPanel::ResetInstance();
-        PhysicalValuesPanel::ResetInstance();
+        HudTest::TearDown();  // the lobby's single instances end with its world
     }
 
     /// Loads the lobby and lets its opening animations finish.
