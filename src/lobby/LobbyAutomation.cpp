@@ -10,6 +10,7 @@
 #include "foundation/PlayerAssets.h"
 #include "lobby/AmusementModelPanel.h"
 #include "lobby/LobbyUIManager.h"
+#include "lobby/MetaState.h"
 #include "lobby/PhysicalValuesPanel.h"
 #include "lobby/StartingLevelPanel.h"
 
@@ -96,6 +97,7 @@ Json LobbyStateJson() {
     out["countdown"] = countdown;
     out["startPanel"] = StartPanelJson();
     out["modePanel"] = ModePanelJson();
+    MetaState::AddTo(out);
     return out;
 }
 

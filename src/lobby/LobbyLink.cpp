@@ -1,53 +1,79 @@
 #include "lobby/LobbyLink.h"
 
-#include <algorithm>
-
-#include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/ServicesBridge.h"
-#include "foundation/PlayerKey.h"
 #include "foundation/SoundManager.h"
+#include "lobby/LobbyUIManager.h"
+#include "lobby/PhysicalValuesPanel.h"
 
 namespace lp {
 
 namespace {
-constexpr int kDefaultStamina = 5;
-constexpr int kStaminaCap = 30;
+LobbyUIManager* Lobby() {
+    return LobbyUIManager::Ins();
+}
 }  // namespace
 
 void LobbyLink::ShowLog(const std::string& text) {
-    Log::Info("提示: " + text);
+    if (LobbyUIManager* lobby = Lobby())
+        lobby->ShowLog(text);
+    else
+        Log::Info("提示: " + text);
 }
 
 void LobbyLink::PlayBTNSound() {
-    if (SoundManager* sound = SoundManager::Ins()) sound->PlayBtnSound();
+    if (LobbyUIManager* lobby = Lobby())
+        lobby->PlayBTNSound();
+    else if (SoundManager* sound = SoundManager::Ins())
+        sound->PlayBtnSound();
 }
 
-void LobbyLink::PlayCoinSound() {}
+void LobbyLink::PlayCoinSound() {
+    if (LobbyUIManager* lobby = Lobby()) lobby->PlayCoinSound();
+}
 
-void LobbyLink::UpdatePlayerAssetText() {}
+void LobbyLink::UpdatePlayerAssetText() {
+    if (LobbyUIManager* lobby = Lobby()) lobby->UpdatePlayerAssetText();
+}
 
-void LobbyLink::ShowGamePanel() {}
+void LobbyLink::ShowGamePanel() {
+    if (LobbyUIManager* lobby = Lobby()) lobby->ShowGamePanel();
+}
 
-void LobbyLink::StartLevelPanelPropCount() {}
+void LobbyLink::StartLevelPanelPropCount() {
+    if (LobbyUIManager* lobby = Lobby()) lobby->StartLevelPanelPropCount();
+}
 
-void LobbyLink::SetShowRedPoint(bool) {}
+void LobbyLink::SetShowRedPoint(bool isShow) {
+    if (LobbyUIManager* lobby = Lobby()) lobby->SetShowRedPoint(isShow);
+}
 
 void LobbyLink::SetIsLuckyPlaying(bool playing) {
-    luckyPlayingAlone_ = playing;
+    if (LobbyUIManager* lobby = Lobby())
+        lobby->IsLuckyPlaying = playing;
+    else
+        luckyPlayingAlone_ = playing;
 }
 
 bool LobbyLink::IsLuckyPlaying() {
-    return luckyPlayingAlone_;
+    LobbyUIManager* lobby = Lobby();
+    return lobby ? lobby->IsLuckyPlaying : luckyPlayingAlone_;
 }
 
-void LobbyLink::SetBGMVolume() {}
+void LobbyLink::SetBGMVolume() {
+    if (LobbyUIManager* lobby = Lobby()) lobby->SetBGMVolume();
+}
 
 void LobbyLink::ShowStorePanel(int index) {
-    Log::Info("打开商店: " + std::to_string(index));
+    if (LobbyUIManager* lobby = Lobby())
+        lobby->ShowStorePanel(index);
+    else
+        Log::Info("打开商店: " + std::to_string(index));
 }
 
-void LobbyLink::ShowDownBtnBg(int) {}
+void LobbyLink::ShowDownBtnBg(int index) {
+    if (LobbyUIManager* lobby = Lobby()) lobby->ShowDownBtnBg(index);
+}
 
 void LobbyLink::RequestVideo(std::function<void()> reward) {
     ServicesBridge* bridge = ServicesBridge::Current();
@@ -56,17 +82,18 @@ void LobbyLink::RequestVideo(std::function<void()> reward) {
 }
 
 int LobbyLink::KTValue() {
-    return KeyValueStore::Ins().GetInt(KeyName(PlayerKey::KTPlayValue), kDefaultStamina);
+    return PhysicalValuesPanel::KTValue();
 }
 
 int LobbyLink::KTMaxValue() {
-    const int stored =
-        KeyValueStore::Ins().GetInt(KeyName(PlayerKey::KTPlayMaxValue), kDefaultStamina);
-    return std::min(stored, kStaminaCap);
+    return PhysicalValuesPanel::KTMaxValue();
 }
 
 void LobbyLink::AddKTAndUpdateText() {
-    KeyValueStore::Ins().SetInt(KeyName(PlayerKey::KTPlayValue), KTValue() + 1);
+    if (PhysicalValuesPanel* stamina = PhysicalValuesPanel::Ins())
+        stamina->AddKTAndUpdateText();
+    else if (KTValue() < KTMaxValue())
+        PhysicalValuesPanel::SetKTValue(KTValue() + 1);
 }
 
 }  // namespace lp

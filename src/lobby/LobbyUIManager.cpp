@@ -27,9 +27,15 @@
 #include "foundation/SoundManager.h"
 #include "foundation/TimerTools.h"
 #include "lobby/AmusementModelPanel.h"
+#include "lobby/GoodReputationPanel.h"
 #include "lobby/MapPageLayout.h"
 #include "lobby/PhysicalValuesPanel.h"
+#include "lobby/RotaryTablePanel.h"
+#include "lobby/SettingPanel.h"
+#include "lobby/ShoppingPanel.h"
+#include "lobby/SigninWeekPanel.h"
 #include "lobby/StartingLevelPanel.h"
+#include "lobby/UpgradePanel.h"
 
 namespace lp {
 
@@ -305,6 +311,7 @@ void LobbyUIManager::ShowStorePanel(int index) {
     const std::string entry = "CreateShoppingPanel(" + std::to_string(index) + ")";
     if (!LoadPopPanel(kShoppingPanelPath, entry)) return;
     Log::Info(entry);
+    if (ShoppingPanel* shop = ShoppingPanel::Ins()) shop->CreateShoppingPanel(index);
 }
 
 void LobbyUIManager::ShowSignInPanel() {
@@ -314,6 +321,7 @@ void LobbyUIManager::ShowSignInPanel() {
     ShowDownBtnBg(0);
     if (!LoadPopPanel(kSigninWeekPanelPath, "CreateSigninPanel()")) return;
     Log::Info("CreateSigninPanel()");
+    if (SigninWeekPanel* signIn = SigninWeekPanel::Ins()) signIn->CreateSigninPanel();
 }
 
 void LobbyUIManager::ShowTurntablePanel() {
@@ -323,6 +331,7 @@ void LobbyUIManager::ShowTurntablePanel() {
     ShowDownBtnBg(1);
     if (!LoadPopPanel(kTurnTablePanelPath, "CreateTurntablePanel()")) return;
     Log::Info("CreateTurntablePanel()");
+    if (RotaryTablePanel* wheel = RotaryTablePanel::Ins()) wheel->CreateTurntablePanel();
 }
 
 void LobbyUIManager::ShowUpSkillPanel() {
@@ -332,18 +341,22 @@ void LobbyUIManager::ShowUpSkillPanel() {
     ShowDownBtnBg(3);
     if (!LoadPopPanel(kUpgradePanelPath, "CreateUpgradePanel()")) return;
     Log::Info("CreateUpgradePanel()");
+    if (UpgradePanel* upgrade = UpgradePanel::Ins()) upgrade->CreateUpgradePanel();
 }
 
 void LobbyUIManager::ShowSettingPanel() {
     PlayBTNSound();
     if (!LoadPopPanel(kSettingPanelPath, "CreateSetPanel()")) return;
     Log::Info("CreateSetPanel()");
+    if (SettingPanel* settings = SettingPanel::Ins()) settings->CreateSetPanel();
 }
 
 void LobbyUIManager::ShowGoodReputation() {
     DisplayPanel();
     if (!LoadPopPanel(kGoodReputationPanelPath, "CreateGoodReputationPanel()")) return;
     Log::Info("CreateGoodReputationPanel()");
+    if (GoodReputationPanel* rating = GoodReputationPanel::Ins())
+        rating->CreateGoodReputationPanel();
 }
 
 void LobbyUIManager::ShowSMPanel() {

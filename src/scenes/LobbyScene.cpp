@@ -21,6 +21,7 @@
 #include "lobby/PhysicalValuesPanel.h"
 #include "lobby/SlidingChoiceMap.h"
 #include "scenes/LobbyTemplates.h"
+#include "scenes/MetaPanelTemplates.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PlatformBridges.h"
 #include "scenes/art/ArtPaths.h"
@@ -376,6 +377,7 @@ void BuildLobbyScene() {
 
 void RegisterLobbyScene() {
     RegisterLobbyTemplates();
+    RegisterMetaPanelTemplates();
     RegisterLobbyAutomation();
     SceneManager::Register(kLobbySceneName, BuildLobbyScene);
 }
