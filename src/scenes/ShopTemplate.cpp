@@ -126,7 +126,7 @@ GameObject* BuildShoppingPanel() {
           kit::kInkSoft);
     // What the player holds, kept up to date by the panel.
     Image* wallet =
-        ui::CreateImage(top->transform, "Wallet", UiAnchors::Top(), {0, -140}, {560, 64},
+        ui::CreateImage(top->transform, "Wallet", UiAnchors::Top(), {0, -160}, {560, 64},
                         kit::Ui("PanelInner"), Color::White(), ImageType::Sliced);
     wallet->raycastTarget = false;
     kit::Icon(wallet->transform, "CoinIcon", {-230, 0}, {50, 50}, "Coin");

@@ -42,7 +42,7 @@ Image* DayCard(Transform* parent, int day, Vec2 pos) {
         ->gameObject->SetActive(false);  // 1
     kit::Icon(card->transform, W::Day::kShareIconName, {48, 76}, {52, 52}, "Share")
         ->gameObject->SetActive(false);  // 2
-    kit::Icon(card->transform, W::Day::kCheckName, {0, 10}, {96, 96}, "Check")
+    kit::Icon(card->transform, W::Day::kCheckName, {-46, 74}, {50, 50}, "Check")
         ->gameObject->SetActive(false);  // 3
     Label(card->transform, "Title", {0, 70}, {130, 40}, look.title, 28, kit::kInk);
     kit::Icon(card->transform, "Reward", {0, 14}, {76, 76}, look.icon);
@@ -66,7 +66,7 @@ Image* SundayCard(Transform* parent, Vec2 pos) {
               amounts[i], 22, kit::kInk);
     }
     Label(card->transform, "State", {0, -74}, {200, 36}, "周日签到", 24, kit::kInkSoft);
-    kit::Icon(card->transform, W::Day::kCheckName, {0, 10}, {96, 96}, "Check")
+    kit::Icon(card->transform, W::Day::kCheckName, {-120, 74}, {50, 50}, "Check")
         ->gameObject->SetActive(false);
     return card;
 }

@@ -56,7 +56,7 @@ void BuildRow(Transform* list, int slot, UpgradePanel* panel) {
     Label(t, "Desc", {-50, -44}, {250, 26}, look.desc, 20, kit::kInkSoft);
     Button* up =
         kit::CandyButton(t, W::kButtonPrefix + std::to_string(slot), {kRowWidth * 0.5f - 100, 0},
-                         {170, 80}, "5000", "Button_Orange", "Coin");
+                         {180, 80}, "640000", "Button_Orange", "Coin");
     panel->SkillUpBtns[slot] = up;
     panel->SkillevelGlod[slot] =
         up->transform->Find(W::kCostName)->gameObject->GetComponent<Text>();
