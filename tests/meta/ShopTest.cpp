@@ -203,6 +203,20 @@ TEST_F(ShopTest, FreeGoldIsGreyAndIgnoresTouchesWhileItCools) {
     EXPECT_EQ(image->color, Color::White());
 }
 
+// The desktop host plays a stand-in advert with a countdown: watched to its end it pays without
+// any automation, as it would for a player.
+TEST_F(ShopTest, AVideoWatchedToItsEndPaysByItself) {
+    Open(ShoppingPanelWidgets::kPageGold);
+    ASSERT_TRUE(Buy("Gold", 0, "Gold_1"));
+    EXPECT_TRUE(DesktopHostActivity::IsVideoShowing());
+    Run(4.5f);
+    EXPECT_EQ(Gold(), 0) << "still counting down";
+    Run(0.7f);
+    EXPECT_FALSE(DesktopHostActivity::IsVideoShowing());
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_TRUE(AwardShown());
+}
+
 TEST_F(ShopTest, AVideoClosedEarlyGrantsNothing) {
     Open(ShoppingPanelWidgets::kPageGold);
     ASSERT_TRUE(Buy("Gold", 0, "Gold_1"));
