@@ -28,6 +28,8 @@ constexpr float kSelectedScale = 1.05f;
 constexpr Vec3 kArrowAt{-320, 0, 0};
 constexpr float kColumnX = -29;
 constexpr int kLevelsPerMap = 15;
+/// Rows of the list that stay in view above the open drawer.
+constexpr int kRowsAboveDrawer = 4;
 
 GameData& Data() {
     return *GameData::Ins();
@@ -139,6 +141,15 @@ void StartingLevelPanel::SelectLevel(Transform* button) {
     Data().LevelDataIns.m_Level = *n + kLevelsPerMap * selectMapIndex;
     selectedLevel = Data().LevelDataIns.m_Level;
     MarkSelected(button);
+    // The drawer comes up over the lower rows: a level chosen there moves up into view.
+    if (*n > kRowsAboveDrawer) ScrollTo(*n);
+}
+
+void StartingLevelPanel::ScrollTo(int number) {
+    const int row = number < 3 ? number - 1 : number;
+    if (LevelTransParent)
+        LevelTransParent->localPosition = {LevelTransParent->localPosition.x,
+                                           kRowStep * static_cast<float>(std::min(row, 12)), 0};
 }
 
 void StartingLevelPanel::MarkSelected(Transform* button) {
@@ -171,11 +182,7 @@ void StartingLevelPanel::SetNextOrRive() {
     if (r == "next") Data().LevelDataIns.m_Level += 1;
     selectedLevel = Data().LevelDataIns.m_Level;
     MarkSelected(button);
-    const int number = NumberInName(button->gameObject->name).value_or(1);
-    const int row = number < 3 ? number - 1 : number;
-    if (LevelTransParent)
-        LevelTransParent->localPosition = {LevelTransParent->localPosition.x,
-                                           kRowStep * static_cast<float>(std::min(row, 12)), 0};
+    ScrollTo(NumberInName(button->gameObject->name).value_or(1));
 }
 
 void StartingLevelPanel::InitLevelBtnScale() {

@@ -88,6 +88,8 @@ private:
     /// Moves the arrow to `button`, lifts it and opens the drawer.
     void MarkSelected(Transform* button);
     void MoveDrawer(float y);
+    /// Scrolls the column so that the row of button `number` (1..15) is in view.
+    void ScrollTo(int number);
 
     bool drawerOpen_ = false;
 };

@@ -230,7 +230,7 @@ void BuildEveryDayPage(Transform* bg) {
     Transform* page = ui::CreateRect(bg, "EveryDayUIBg", UiAnchors::Stretch(), {}, {})->transform;
     kit::Ribbon(page, "Title", {0, 372}, 420, "每日挑战");
     kit::Icon(page, "Icon", {0, 235}, {140, 140}, "Calendar");
-    Text* goal = Label(page, "ContextText", {0, 120}, {540, 80}, "", 34, kit::kInk);
+    Text* goal = Label(page, "ContextText", {0, 125}, {540, 84}, "", 30, kit::kInk);
     goal->wrap = true;
     Toggle* done = ui::CreateToggle(page, "FinishToggle", UiAnchors::Center(), {-120, 50}, {44, 44},
                                     false, kit::Ui("PropSlot"), kit::Ui("Check"));

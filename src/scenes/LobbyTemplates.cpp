@@ -19,13 +19,14 @@ using kit::Label;
 
 constexpr float kBodyWidth = 680;
 constexpr float kBodyHeight = 1060;
-constexpr float kViewTop = 460;
-constexpr float kViewHeight = 960;
+constexpr float kViewTop = 350;
+constexpr float kViewHeight = 850;
 constexpr float kViewWidth = 660;
 constexpr float kButtonWidth = 520;
 constexpr float kButtonHeight = 96;
-/// The list's first row lies under the header; the last rows leave room for the drawer.
-constexpr float kContentHeight = 2280;
+/// The list starts one row down: a level brought back into view after a game sits in the
+/// first or second row; the last rows leave room for the drawer.
+constexpr float kContentHeight = 2200;
 
 void NoTouch(Image* img) {
     img->raycastTarget = false;
@@ -58,9 +59,9 @@ Transform* LevelButton(Transform* levels, int n) {
                         -(StartingLevelPanel::kRowStep * 1.5f +
                           StartingLevelPanel::kRowStep * static_cast<float>(n - 1)),
                         0};
-    Label(t, "Text", {-40, 0}, {280, 60}, "", 30, kit::kInk, 0, UiAnchors::Center(),
+    Label(t, "Text", {-50, 0}, {260, 60}, "", 28, kit::kInk, 0, UiAnchors::Center(),
           TextAlign::MiddleLeft);  // 0
-    StarRow(t, {112, 0}, 38, 4);   // 1
+    StarRow(t, {126, 0}, 36, 4);   // 1
     Image* lock = ui::CreateImage(t, "Lock", UiAnchors::Stretch(), {}, {}, kit::Ui("PropSlot"),
                                   Color::Rgb(70, 50, 40, 120), ImageType::Sliced);  // 2
     NoTouch(lock);
@@ -79,6 +80,9 @@ void BuildList(StartingLevelPanel* panel, Transform* body) {
     // The list's hit area: a drag anywhere on it scrolls.
     ui::CreateImage(view->transform, "Hit", UiAnchors::Stretch(), {}, {}, nullptr,
                     Color{1, 1, 1, 0});
+    // Behind the column's empty first row.
+    Label(view->transform, "Caption", {kViewWidth / 2, -55}, {400, 50}, "选择关卡", 30,
+          kit::kInkSoft, 0, UiAnchors::TopLeft());
 
     RectTransform* levels =
         ui::CreateRect(view->transform, "Levels", UiAnchors::TopLeft(), {}, {672, kContentHeight});
@@ -101,16 +105,16 @@ void BuildList(StartingLevelPanel* panel, Transform* body) {
 
 void BuildHeader(StartingLevelPanel* panel, Transform* body) {
     Image* header =
-        ui::CreateImage(body, "Header", UiAnchors::Center(), {0, kViewTop - 52}, {620, 96},
+        ui::CreateImage(body, "Header", UiAnchors::Center(), {0, kViewTop + 55}, {620, 96},
                         kit::Ui("PanelInner"), Color::White(), ImageType::Sliced);
     Transform* h = header->transform;
     kit::Icon(h, "StarIcon", {-250, 0}, {54, 54}, "Star");
     Label(h, "StarCaption", {-180, 0}, {80, 50}, "星星", 28, kit::kInkSoft);
-    panel->MapStarsText = Label(h, "StarText", {-130, 0}, {110, 50}, "0/45", 32, kit::kInk, 0,
+    panel->MapStarsText = Label(h, "StarText", {-75, 0}, {110, 50}, "0/45", 32, kit::kInk, 0,
                                 UiAnchors::Center(), TextAlign::MiddleLeft);
     kit::Icon(h, "PassIcon", {20, 0}, {50, 50}, "Check");
     Label(h, "PassCaption", {95, 0}, {100, 50}, "已通关", 28, kit::kInkSoft);
-    panel->MapPassedText = Label(h, "PassedText", {150, 0}, {110, 50}, "0/15", 32, kit::kInk, 0,
+    panel->MapPassedText = Label(h, "PassedText", {205, 0}, {110, 50}, "0/15", 32, kit::kInk, 0,
                                  UiAnchors::Center(), TextAlign::MiddleLeft);
 }
 
