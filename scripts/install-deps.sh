@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openssl ca-certificates xvfb xauth clang-format valgrind python3
+  emscripten chromium nodejs
 )
 
 missing=()
@@ -17,6 +18,9 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes with some builds of nodejs and as a package of its own with Debian's.
+command -v npm >/dev/null || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -22,7 +22,8 @@ void GoodReputationPanel::CreateGoodReputationPanel() {
                                   {SuggestBtn, &GoodReputationPanel::OnClick_Suggest}}) {
         if (!button) continue;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, action] { (this->*action)(); });
+        auto handler = action;  // (a structured binding cannot be captured by every compiler)
+        button->onClick.AddListener([this, handler] { (this->*handler)(); });
     }
 }
 

@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
     textCanvas: null,
     textContext: function () {
       if (!LP.textCanvas) LP.textCanvas = document.createElement('canvas');
-      return LP.textCanvas.getContext('2d');
+      return LP.textCanvas.getContext('2d', {willReadFrequently: true});
     },
     font: function (px) { return px + 'px "LongpoUI", "Noto Sans CJK SC", sans-serif'; },
     css: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; },

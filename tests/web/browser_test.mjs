@@ -89,7 +89,13 @@ try {
   if (!(stars[0] >= 1)) fail('level 1\'s stars were not kept: ' + pass.value);
 
   // 3. The lobby: the agreement on a first start, then the lobby with its level 1 passed.
-  const agree = await command({ cmd: 'click', path: 'BootUICanvas/UserAgreementPanel/Board/Agree' });
+  const agreePath = 'BootUICanvas/UserAgreementPanel/Board/Agree';
+  let agree = { ok: false };
+  await waitFor('the agreement dialog', async () => {
+    const found = await command({ cmd: 'find', path: agreePath });
+    if (found.ok && found.found && found.active) agree = await command({ cmd: 'click', path: agreePath });
+    return agree.ok || (await command({ cmd: 'lobby.state' })).ok;
+  }, 30);
   let lobby;
   await waitFor('the lobby', async () => {
     lobby = await command({ cmd: 'lobby.state' });
