@@ -32,7 +32,7 @@ public:
     static constexpr const char* kGameOverPanelPath = GameOverPanelWidgets::kPath;
     static constexpr const char* kGameEndPanelPath = GameEndPanelWidgets::kPath;
 
-    // --- Fields, in the order of the design (scene-set references have no default) ---
+    // --- Widgets and state (scene-set references have no default) ---
     Image* ProgressImage = nullptr;
     Transform* PopPanelParent = nullptr;
     RectTransform* TopUIRect = nullptr;
