@@ -1,5 +1,7 @@
 #include "services/Android_SDkManager.h"
 
+#include <unordered_map>
+
 #include "core/BackKeyHandler.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -62,12 +64,13 @@ void Android_SDkManager::OnLoginComplete() {
 }
 
 bool Android_SDkManager::ReceiveHostMessage(const std::string& method) {
-    if (method == "OnVideoComplete") {
-        OnVideoComplete();
-        return true;
-    }
-    if (method == "OnLoginComplete") {
-        OnLoginComplete();
+    // The host's callbacks by name.
+    static const std::unordered_map<std::string, void (Android_SDkManager::*)()> callbacks = {
+        {"OnVideoComplete", &Android_SDkManager::OnVideoComplete},
+        {"OnLoginComplete", &Android_SDkManager::OnLoginComplete},
+    };
+    if (auto it = callbacks.find(method); it != callbacks.end()) {
+        (this->*(it->second))();
         return true;
     }
     Log::Warning("未知的宿主回调: " + method);

@@ -1,5 +1,7 @@
 #include "services/DesktopHostActivity.h"
 
+#include <unordered_map>
+
 #include "core/Log.h"
 #include "services/ExitConfirmOverlay.h"
 #include "services/HostDelayedReply.h"
@@ -7,23 +9,46 @@
 
 namespace lp {
 
+namespace {
+
+using Answer = void (*)(const AndroidHost::Call&);
+
+void ShowVideo(const AndroidHost::Call&) {
+    RewardedVideoOverlay::Open(DesktopHostActivity::kVideoSeconds,
+                               [] { AndroidHost::SendMessageToGame("OnVideoComplete"); });
+}
+void AskToExit(const AndroidHost::Call&) {
+    ExitConfirmOverlay::Open();
+}
+void LogIn(const AndroidHost::Call&) {
+    HostDelayedReply::Schedule(DesktopHostActivity::kLoginSeconds, "OnLoginComplete");
+}
+void NoteAgreement(const AndroidHost::Call& call) {
+    Log::Info(std::string("宿主记录隐私协议: ") +
+              (call.argument.value_or(false) ? "同意" : "拒绝"));
+}
+void NoteMoreGames(const AndroidHost::Call&) {
+    Log::Info("宿主记录: 打开更多游戏");
+}
+
+/// What the desktop host does for each method the game calls.
+const std::unordered_map<std::string, Answer>& Answers() {
+    static const std::unordered_map<std::string, Answer> answers = {
+        {"ToOnshowVideo", ShowVideo}, {"ExitGame", AskToExit}, {"LogintoAndroid", LogIn},
+        {"loginQQ", LogIn},           {"loginWX", LogIn},      {"GetAgreement", NoteAgreement},
+        {"OppoMore", NoteMoreGames},
+    };
+    return answers;
+}
+
+}  // namespace
+
 void DesktopHostActivity::OnMethod(const Call& call) {
-    const std::string& m = call.method;
-    if (m == "ToOnshowVideo") {
-        RewardedVideoOverlay::Open(kVideoSeconds,
-                                   [] { AndroidHost::SendMessageToGame("OnVideoComplete"); });
-    } else if (m == "ExitGame") {
-        ExitConfirmOverlay::Open();
-    } else if (m == "LogintoAndroid" || m == "loginQQ" || m == "loginWX") {
-        HostDelayedReply::Schedule(kLoginSeconds, "OnLoginComplete");
-    } else if (m == "GetAgreement") {
-        Log::Info(std::string("宿主记录隐私协议: ") +
-                  (call.argument.value_or(false) ? "同意" : "拒绝"));
-    } else if (m == "OppoMore") {
-        Log::Info("宿主记录: 打开更多游戏");
-    } else {
-        Log::Warning("宿主没有这个方法: " + m);
-    }
+    const auto& answers = Answers();
+    if (auto it = answers.find(call.method); it != answers.end())
+        it->second(call);
+    else
+        Log::Warning("宿主没有这个方法: " + call.method);
 }
 
 bool DesktopHostActivity::CompleteVideo() {
