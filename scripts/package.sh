@@ -5,6 +5,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$here/build-package}"
 "$here/scripts/install-deps.sh"
-BUILD_TYPE=Release "$here/scripts/build.sh" "$dir" -DLONGPO_TESTS=OFF -DLONGPO_BENCH=OFF
+BUILD_TYPE=RelWithDebInfo "$here/scripts/build.sh" "$dir" -DLONGPO_TESTS=OFF -DLONGPO_BENCH=OFF
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/longpo_*.deb
