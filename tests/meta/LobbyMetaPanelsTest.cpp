@@ -37,7 +37,9 @@ TEST_F(LobbyMetaPanelsTest, EachButtonOpensItsPanelOnItsPage) {
         Run(0.4f);
         const Json s = State();
         EXPECT_EQ(s["panel"], c.panel);
-        if (c.shopPage >= 0) EXPECT_EQ(s["shop"]["firstPage"], c.shopPage);
+        if (c.shopPage >= 0) {
+            EXPECT_EQ(s["shop"]["firstPage"], c.shopPage);
+        }
         // The panel slid in and its close button is in reach.
         GameObject* body = Find(std::string(kLobbyPop) + c.panel + "/Body");
         ASSERT_NE(body, nullptr);

@@ -95,8 +95,9 @@ TEST_F(MetaPanelWidgetsTest, EveryRowAndDayHoldsItsWidgetsAtTheirIndices) {
                     : (r == S::kFreeStaminaRow ? S::kFreeStaminaButton : S::kBuyStaminaButton);
             EXPECT_EQ(button->gameObject->name, expected);
             EXPECT_NE(button->Find(S::Row::kCaptionName), nullptr) << expected;
-            if (p == S::kPageProps)
+            if (p == S::kPageProps) {
                 EXPECT_EQ(row->GetChild(S::Row::kCount)->gameObject->name, S::Row::kCountName);
+            }
         }
     }
     GameObject* signIn = Build(D::kPath);

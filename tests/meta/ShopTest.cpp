@@ -179,7 +179,9 @@ TEST_F(ShopTest, FreeOffersCoolDownForOneSecondAfterTheirReward) {
         EXPECT_EQ(Diamonds(), c.diamonds);
         EXPECT_EQ(KeyValueStore::Ins().GetInt("KTPlayValue"), 2 + c.stamina);
         EXPECT_EQ(AwardShown(), c.stamina == 0) << "stamina comes without the award panel";
-        if (AwardShown()) ASSERT_TRUE(Click(std::string(kShop) + "Body/AwardGoldPanel/CloseBtn"));
+        if (AwardShown()) {
+            ASSERT_TRUE(Click(std::string(kShop) + "Body/AwardGoldPanel/CloseBtn"));
+        }
         EXPECT_TRUE(KeyValueStore::Ins().HasKey(c.key));
         EXPECT_EQ(TextAt(button + "/Text"), "00:01");
         Cmd({{"cmd", "click"}, {"path", button}});
