@@ -158,6 +158,15 @@ void LobbyUIManager::WireButtons() {
     Bind(SelectMapBtns[1], [this] { SelectMapBtn(1); });
     SetInteractable(SelectMapBtns[0], false);
     Bind(StartGameBtn, [this] { StartGameByCheckPoint(); });
+    if (MapParentTrans)
+        for (int k = 0; k < MapParentTrans->childCount() && k < kMapCount; ++k) {
+            Transform* stops = MapParentTrans->GetChild(k)->GetChild(MapPageLayout::kStops);
+            for (int i = 0; stops && i < stops->childCount(); ++i) {
+                const int level = k * kLevelsPerMap + i + 1;
+                Bind(stops->GetChild(i)->gameObject->GetComponent<Button>(),
+                     [this, level] { StartGameByLevelStop(level); });
+            }
+        }
 }
 
 void LobbyUIManager::ComputeMapStatistics(const std::vector<int>& pass) {
@@ -384,6 +393,22 @@ void LobbyUIManager::StartLevelPanelPropCount() {
 
 void LobbyUIManager::StartGameByCheckPoint() {
     ShowStartGame(false);
+}
+
+void LobbyUIManager::StartGameByLevelStop(int level) {
+    const std::vector<int> pass = Data().GetPassLevelArr();
+    if (level < 1 || level > static_cast<int>(pass.size())) return;
+    PlayBTNSound();
+    if (pass[static_cast<size_t>(level - 1)] == 0) {
+        ShowLog("通关前一关后解锁");
+        return;
+    }
+    ShowStartGame(false);
+    StartingLevelPanel* panel = StartingLevelPanel::Ins();
+    if (!panel || panel->selectMapIndex != GameData::GetUnLockMapIndex(level)) return;
+    const int index = (level - 1) % kLevelsPerMap;
+    if (index < static_cast<int>(panel->levelNumberTrans.size()))
+        panel->SelectLevel(panel->levelNumberTrans[static_cast<size_t>(index)]);
 }
 
 void LobbyUIManager::ShowStartGame(bool isGameBcak) {

@@ -126,6 +126,9 @@ public:
     void ShowGoodReputation();
     void StartLevelPanelPropCount();
     void StartGameByCheckPoint();
+    /// A tap on level `level`'s stop on the map: its start panel opens with it chosen; a locked
+    /// level only says so.
+    void StartGameByLevelStop(int level);
     void ShowStartGame(bool isGameBcak);
     void SelectMapBtn(int index);
     void guiwei();

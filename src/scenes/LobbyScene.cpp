@@ -104,9 +104,12 @@ void BuildTopBar(LobbyUIManager* lobby, Transform* root) {
 void LevelStop(Transform* stops, int map, int k) {
     const Vec2 uv = MapPageLayout::StopUv(k);
     const Vec2 pos{(uv.x - 0.5f) * kPageSize.x, (uv.y - 0.5f) * kPageSize.y};
-    Transform* stop =
-        ui::CreateRect(stops, "Stop_" + std::to_string(k + 1), UiAnchors::Center(), pos, {84, 84})
-            ->transform;
+    // The stop is a button: a tap opens the level's start panel with it chosen.
+    Button* b = ui::CreateButton(stops, "Stop_" + std::to_string(k + 1), UiAnchors::Center(), pos,
+                                 {84, 84}, "", {}, nullptr, Color{1, 1, 1, 0});
+    b->pressedScale = 0.9f;
+    b->pressedColor = b->normalColor = b->disabledColor = Color{1, 1, 1, 0};
+    Transform* stop = b->transform;
     kit::Icon(stop, "Done", {}, {84, 84}, "LevelNodeDone");
     kit::Icon(stop, "Open", {}, {92, 92}, "LevelNodeCurrent");
     kit::Icon(stop, "Locked", {}, {76, 76}, "LevelNodeLocked");

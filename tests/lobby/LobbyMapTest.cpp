@@ -126,3 +126,23 @@ TEST_F(LobbyMapTest, SwipeTurnsThePageButATapOrAWobbleDoesNot) {
 
 }  // namespace
 }  // namespace lp::test
+
+namespace lp::test {
+namespace {
+
+TEST_F(LobbyMapTest, TappingALevelStopOpensItsStartPanelWithItChosen) {
+    SetPass({3, 2, -1});
+    OpenLobby();
+    ASSERT_TRUE(Click(Page(0) + "/Stops/Stop_4"));
+    EXPECT_EQ(State()["lastToast"], "通关前一关后解锁") << "a locked level only says so";
+    EXPECT_EQ(State()["panel"], "map");
+    ASSERT_TRUE(Click(Page(0) + "/Stops/Stop_2"));
+    Run(0.3f);
+    const Json s = State();
+    EXPECT_EQ(s["panel"], "StartGamePanel");
+    EXPECT_EQ(s["startPanel"]["selectedLevel"], 2);
+    EXPECT_TRUE(s["startPanel"]["drawerOpen"]);
+}
+
+}  // namespace
+}  // namespace lp::test
