@@ -20,6 +20,7 @@
 #include "core/Time.h"
 #include "core/UiAutomation.h"
 #include "foundation/GameData.h"
+#include "foundation/GameModelName.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
 
@@ -48,17 +49,6 @@ constexpr float kClearOfCannon = 0.7f;
 constexpr float kPressStep = 0.25f;
 /// The endless mode counts a game over above this score as a finished run.
 constexpr int kEndlessSuccessScore = 3000;
-
-const char* ModeName(GameModel m) {
-    switch (m) {
-        case GameModel::EveryDay:
-            return "everyday";
-        case GameModel::EndLess:
-            return "endless";
-        default:
-            return "level";
-    }
-}
 
 bool IsSelfOrDescendant(const GameObject* hit, const GameObject* of) {
     for (const Transform* t = hit ? &hit->transform : nullptr; t; t = t->parent())
@@ -98,7 +88,7 @@ void AutoPlayer::Start() {
     if (!record) record = &ownRecord_;
     startTime_ = Time::time();
     const GameData& data = *GameData::Ins();
-    record->mode = ModeName(data.gameModel);
+    record->mode = GameModelName(data.gameModel);
     record->level = data.LevelDataIns.m_Level;
     Log::Info("自动玩家开始: " + record->mode + " " + std::to_string(record->level));
 }

@@ -16,6 +16,7 @@
 #include "core/SceneManager.h"
 #include "core/ServicesBridge.h"
 #include "foundation/GameData.h"
+#include "foundation/GameModelName.h"
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
@@ -58,18 +59,6 @@ const char* StatusName(MoveStatus s) {
             return "Skill_Huo";
         case MoveStatus::Skill_Back:
             return "Skill_Back";
-    }
-    return "?";
-}
-
-const char* ModeName(GameModel m) {
-    switch (m) {
-        case GameModel::CheckPoint:
-            return "level";
-        case GameModel::EveryDay:
-            return "everyday";
-        case GameModel::EndLess:
-            return "endless";
     }
     return "?";
 }
@@ -183,7 +172,7 @@ Json GameStateJson() {
             tracks.push_back(TrackJson(logic, i));
     Json out = {{"state", StateName(gm->gameState())},
                 {"stateValue", static_cast<int>(gm->gameState())},
-                {"mode", ModeName(GameData::Ins()->gameModel)},
+                {"mode", GameModelName(GameData::Ins()->gameModel)},
                 {"level", gm->m_Level},
                 {"moveStatus", StatusName(gm->GetMoveStatus())},
                 {"timers", gm->moveStatusTime},

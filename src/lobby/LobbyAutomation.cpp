@@ -7,6 +7,7 @@
 #include "core/SceneManager.h"
 #include "core/Text.h"
 #include "foundation/GameData.h"
+#include "foundation/GameModelName.h"
 #include "foundation/PlayerAssets.h"
 #include "lobby/AmusementModelPanel.h"
 #include "lobby/LobbyUIManager.h"
@@ -17,18 +18,6 @@
 namespace lp {
 
 namespace {
-
-const char* ModeName(GameModel m) {
-    switch (m) {
-        case GameModel::CheckPoint:
-            return "level";
-        case GameModel::EveryDay:
-            return "everyday";
-        case GameModel::EndLess:
-            return "endless";
-    }
-    return "?";
-}
 
 /// The pop-up in front (the last active child of the pop-up layer), else the in-scene start
 /// panel's page, else "map" while the map area shows, else "".
@@ -80,7 +69,7 @@ Json LobbyStateJson() {
                 {"staminaMax", PhysicalValuesPanel::KTMaxValue()},
                 {"panel", OpenPanel(*lobby)},
                 {"tab", lobby->activeTab},
-                {"mode", ModeName(data.gameModel)},
+                {"mode", GameModelName(data.gameModel)},
                 {"level", data.LevelDataIns.m_Level},
                 {"chosenProps", Json::array({data.LevelDataIns.Prop1, data.LevelDataIns.Prop2,
                                              data.LevelDataIns.Prop3})},
