@@ -225,9 +225,9 @@ void LobbyUIManager::PaintMapPages(const std::vector<int>& pass) {
 void LobbyUIManager::ReturnFromGame() {
     const int back = Data().GameCallBackPara;
     if (back != -1) {
-        // Every level, the last one included, reopens its start panel; 76 (after the last
-        // level) opens none.
-        if (back >= 1 && back <= GameData::LevelCount) {
+        // Levels before the last reopen their start panel; 75 and 76 (after the last level)
+        // open none.
+        if (back >= 1 && back < GameData::LevelCount) {
             const int map = GameData::GetUnLockMapIndex(back);
             if (map != seleceMapIndex && map <= seleceMapLock) {
                 seleceMapIndex = map;

@@ -27,7 +27,8 @@ TEST_F(LobbyReturnTest, StartPanelReopensOnTheLevelTheGameNamed) {
         {"play 3 again", "rive", 3, 3, true, 0, 3, 330},
         {"play 14 again", "rive", 14, 14, true, 0, 14, 1320},
         {"back to the lobby", "quit", 9, -1, false, 0, 0, 0},
-        {"play 75 again", "rive", 75, 75, true, 4, 75, 1320},
+        {"play 75 again opens no panel", "rive", 75, 75, false, 0, 0, 0},
+        {"next from 74 opens no panel", "next", 74, 75, false, 0, 0, 0},
         {"next after the last level", "next", 75, 76, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
