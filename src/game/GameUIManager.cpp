@@ -59,6 +59,17 @@ Transform* TransformAt(Transform* t, int index) {
     return go ? &go->transform : nullptr;
 }
 
+/// Shows or hides the widget at `path` under `root`.
+void ShowAt(Transform* root, const char* path, bool on) {
+    if (Transform* t = root->Find(path)) t->gameObject->SetActive(on);
+}
+
+/// Sets the text of the widget at `path` under `root`.
+void SetTextAt(Transform* root, const char* path, const std::string& text) {
+    if (Transform* t = root->Find(path))
+        if (auto* label = t->gameObject->GetComponent<Text>()) label->text = text;
+}
+
 /// Fades an image's alpha to `alpha` in `seconds`.
 Tween* FadeImage(Image* image, float alpha, float seconds) {
     if (!image) return nullptr;
@@ -673,56 +684,30 @@ bool GameUIManager::ReviveOfferOpen() const {
 void GameUIManager::SuccessByEveryDay() {
     openedPanel = "everyday";
     PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 10);
-    PoolManager* pool = PoolManager::Ins();
-    GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
-    if (!panel) {
-        Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
-        return;
-    }
-    Transform& root = panel->transform;
-    if (Transform* body = TransformAt(&root, GameEndPanelWidgets::kBody))
-        CommandMethod::OpenPanelAni(body, 1000, 0);
-    auto find = [&root](const char* path) { return root.Find(path); };
-    auto show = [&](const char* path, bool on) {
-        if (Transform* t = find(path)) t->gameObject->SetActive(on);
-    };
-    show(GameEndPanelWidgets::kSucceed, true);
-    show(GameEndPanelWidgets::kFailed, false);
-    show(GameEndPanelWidgets::kEveryDayUI, true);
-    show(GameEndPanelWidgets::kEndLessUI, false);
-    if (Transform* t = find(GameEndPanelWidgets::kEveryDayContext))
-        if (auto* text = t->gameObject->GetComponent<Text>())
-            text->text = "过关条件: " + Data().GetTitleByEveryDay();
-    if (Transform* t = find(GameEndPanelWidgets::kEveryDayAward))
-        if (auto* text = t->gameObject->GetComponent<Text>()) text->text = "+10";
-    if (Transform* t = find(GameEndPanelWidgets::kSucceedBack))
-        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
-    ArmWatchButton(find(GameEndPanelWidgets::kSucceedWatchAds));
+    Transform* root = OpenGameEndPanel();
+    if (!root) return;
+    ShowAt(root, GameEndPanelWidgets::kSucceed, true);
+    ShowAt(root, GameEndPanelWidgets::kFailed, false);
+    ShowAt(root, GameEndPanelWidgets::kEveryDayUI, true);
+    ShowAt(root, GameEndPanelWidgets::kEndLessUI, false);
+    SetTextAt(root, GameEndPanelWidgets::kEveryDayContext,
+              "过关条件: " + Data().GetTitleByEveryDay());
+    SetTextAt(root, GameEndPanelWidgets::kEveryDayAward, "+10");
+    BackLobbyOnClick(root, GameEndPanelWidgets::kSucceedBack);
+    ArmWatchButton(root->Find(GameEndPanelWidgets::kSucceedWatchAds));
 }
 
 void GameUIManager::FailByModel(bool isEveryDay) {
     openedPanel = "fail_model";
-    PoolManager* pool = PoolManager::Ins();
-    GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
-    if (!panel) {
-        Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
-        return;
-    }
-    Transform& root = panel->transform;
-    if (Transform* body = TransformAt(&root, GameEndPanelWidgets::kBody))
-        CommandMethod::OpenPanelAni(body, 1000, 0);
-    auto show = [&root](const char* path, bool on) {
-        if (Transform* t = root.Find(path)) t->gameObject->SetActive(on);
-    };
-    show(GameEndPanelWidgets::kSucceed, false);
-    show(GameEndPanelWidgets::kFailed, true);
-    show(GameEndPanelWidgets::kFailedEveryDay, isEveryDay);
-    show(GameEndPanelWidgets::kFailedEndLess, !isEveryDay);
-    if (Transform* t = root.Find(GameEndPanelWidgets::kFailedEveryDay))
-        if (auto* text = t->gameObject->GetComponent<Text>())
-            text->text = "过关条件: \n" + Data().GetTitleByEveryDay();
-    if (Transform* t = root.Find(GameEndPanelWidgets::kFailedBack))
-        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
+    Transform* root = OpenGameEndPanel();
+    if (!root) return;
+    ShowAt(root, GameEndPanelWidgets::kSucceed, false);
+    ShowAt(root, GameEndPanelWidgets::kFailed, true);
+    ShowAt(root, GameEndPanelWidgets::kFailedEveryDay, isEveryDay);
+    ShowAt(root, GameEndPanelWidgets::kFailedEndLess, !isEveryDay);
+    SetTextAt(root, GameEndPanelWidgets::kFailedEveryDay,
+              "过关条件: \n" + Data().GetTitleByEveryDay());
+    BackLobbyOnClick(root, GameEndPanelWidgets::kFailedBack);
 }
 
 void GameUIManager::SuccessByEndLess(int totalScore) {
@@ -763,36 +748,38 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
         SkillCountArr = {counts[kSkillSlotBack], counts[kSkillSlotMeteor]};
         SetPropCountText();
     }
+    Transform* root = OpenGameEndPanel();
+    if (!root) return;
+    ShowAt(root, GameEndPanelWidgets::kSucceed, true);
+    ShowAt(root, GameEndPanelWidgets::kFailed, false);
+    ShowAt(root, GameEndPanelWidgets::kEndLessUI, true);
+    ShowAt(root, GameEndPanelWidgets::kEveryDayUI, false);
+    ShowAt(root, GameEndPanelWidgets::kEndLessRecord, record);
+    SetTextAt(root, GameEndPanelWidgets::kEndLessScore, std::to_string(totalScore));
+    SetTextAt(root, GameEndPanelWidgets::kEndLessBest, std::to_string(best));
+    // Only the award of the tier reached shows (a pooled panel may still show another).
+    if (Transform* award = root->Find(GameEndPanelWidgets::kEndLessAwards))
+        for (int i = 0; i < award->childCount(); ++i)
+            SetActive(ChildAt(award, i), totalScore > 3000 && i == tier - 1);
+    BackLobbyOnClick(root, GameEndPanelWidgets::kSucceedBack);
+    ArmWatchButton(root->Find(GameEndPanelWidgets::kSucceedWatchAds));
+}
+
+Transform* GameUIManager::OpenGameEndPanel() {
     PoolManager* pool = PoolManager::Ins();
     GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
     if (!panel) {
         Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
-        return;
+        return nullptr;
     }
-    Transform& root = panel->transform;
-    if (Transform* body = TransformAt(&root, GameEndPanelWidgets::kBody))
+    if (Transform* body = TransformAt(&panel->transform, GameEndPanelWidgets::kBody))
         CommandMethod::OpenPanelAni(body, 1000, 0);
-    auto show = [&root](const std::string& path, bool on) {
-        if (Transform* t = root.Find(path)) t->gameObject->SetActive(on);
-    };
-    auto text = [&root](const char* path, const std::string& s) {
-        if (Transform* t = root.Find(path))
-            if (auto* txt = t->gameObject->GetComponent<Text>()) txt->text = s;
-    };
-    show(GameEndPanelWidgets::kSucceed, true);
-    show(GameEndPanelWidgets::kFailed, false);
-    show(GameEndPanelWidgets::kEndLessUI, true);
-    show(GameEndPanelWidgets::kEveryDayUI, false);
-    show(GameEndPanelWidgets::kEndLessRecord, record);
-    text(GameEndPanelWidgets::kEndLessScore, std::to_string(totalScore));
-    text(GameEndPanelWidgets::kEndLessBest, std::to_string(best));
-    // Only the award of the tier reached shows (a pooled panel may still show another).
-    if (Transform* award = root.Find(GameEndPanelWidgets::kEndLessAwards))
-        for (int i = 0; i < award->childCount(); ++i)
-            SetActive(ChildAt(award, i), totalScore > 3000 && i == tier - 1);
-    if (Transform* t = root.Find(GameEndPanelWidgets::kSucceedBack))
+    return &panel->transform;
+}
+
+void GameUIManager::BackLobbyOnClick(Transform* root, const char* path) {
+    if (Transform* t = root->Find(path))
         EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
-    ArmWatchButton(root.Find(GameEndPanelWidgets::kSucceedWatchAds));
 }
 
 void GameUIManager::ArmWatchButton(Transform* button) {

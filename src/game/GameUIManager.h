@@ -174,6 +174,11 @@ private:
     bool ReviveOfferOpen() const;
     /// An end panel's watch button: clickable, caption white, bound to OnClickWatchAds.
     void ArmWatchButton(Transform* button);
+    /// Loads the daily and endless end panel into the pop-up layer and slides it in; its root,
+    /// or null (logged) without a template.
+    Transform* OpenGameEndPanel();
+    /// A press on the button at `path` under `root` goes back to the lobby.
+    void BackLobbyOnClick(Transform* root, const char* path);
     /// The level result panel's watch button, given its picture and caption.
     void SetGoldOffer(const std::string& picture, const std::string& caption);
     /// The analytics bridge in the level mode (levels are reported there only), else null.
