@@ -1,6 +1,7 @@
 #include "platform/SdlRenderBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,56 @@ Uint8 ToByte(float v) {
 
 SDL_BlendMode ToSdl(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// SDL's software rasteriser maps texels and colours in 32-bit fixed point: for a triangle whose
+// doubled area times the texture's size passes about 2^29 the sums overflow and the texture
+// tears along the quad's diagonal (a background stretched over a 640-pixel frame already does).
+// Triangles above this budget are cut into four at their edge midpoints until they fit; the
+// two halves of a quad are cut alike, so their shared edge keeps the same points.
+constexpr double kSoftwareAreaBudget = 268435456.0;  // 2^28: half the overflow point
+constexpr int kMaxSplitDepth = 6;
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    return {(a.x + b.x) * 0.5f,
+            (a.y + b.y) * 0.5f,
+            (a.u + b.u) * 0.5f,
+            (a.v + b.v) * 0.5f,
+            {(a.color.r + b.color.r) * 0.5f, (a.color.g + b.color.g) * 0.5f,
+             (a.color.b + b.color.b) * 0.5f, (a.color.a + b.color.a) * 0.5f}};
+}
+
+double DoubledArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return std::fabs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                     static_cast<double>(c.x - a.x) * (b.y - a.y));
+}
+
+void SplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, double sizeFactor, int depth,
+                   std::vector<Vertex>& out, std::vector<int>& indices) {
+    if (depth >= kMaxSplitDepth || DoubledArea(a, b, c) * sizeFactor <= kSoftwareAreaBudget) {
+        const int base = static_cast<int>(out.size());
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+        return;
+    }
+    const Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    SplitTriangle(a, ab, ca, sizeFactor, depth + 1, out, indices);
+    SplitTriangle(ab, b, bc, sizeFactor, depth + 1, out, indices);
+    SplitTriangle(ca, bc, c, sizeFactor, depth + 1, out, indices);
+    SplitTriangle(ab, bc, ca, sizeFactor, depth + 1, out, indices);
+}
+
+/// Whether any triangle is over the software budget (most draws: none, and nothing is copied).
+bool NeedsSplit(const std::vector<Vertex>& v, const std::vector<int>& idx, double sizeFactor) {
+    const int n = static_cast<int>(v.size());
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const int a = idx[i], b = idx[i + 1], c = idx[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        if (DoubledArea(v[a], v[b], v[c]) * sizeFactor > kSoftwareAreaBudget) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -76,6 +127,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Surface* surface, SDL
       surface_(surface),
       renderer_(renderer),
       text_(std::make_unique<SdlTextRenderer>(renderer, fontPath)) {
+    SDL_RendererInfo info{};
+    software_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                             (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     RefreshOutputSize();
 }
 
@@ -147,6 +201,29 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const std::vector<V
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
     if (texture && !tex) return;
+    if (software_) {
+        const double sizeFactor =
+            std::max({256.0, texture ? static_cast<double>(texture->width()) : 0.0,
+                      texture ? static_cast<double>(texture->height()) : 0.0});
+        if (NeedsSplit(vertices, indices, sizeFactor)) {
+            splitVertices_.clear();
+            splitIndices_.clear();
+            const int n = static_cast<int>(vertices.size());
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+                if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+                SplitTriangle(vertices[a], vertices[b], vertices[c], sizeFactor, 0, splitVertices_,
+                              splitIndices_);
+            }
+            Submit(tex, splitVertices_, splitIndices_, blend);
+            return;
+        }
+    }
+    Submit(tex, vertices, indices, blend);
+}
+
+void SdlRenderBackend::Submit(SDL_Texture* tex, const std::vector<Vertex>& vertices,
+                              const std::vector<int>& indices, BlendMode blend) {
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];

@@ -60,6 +60,9 @@ private:
     SdlRenderBackend(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer,
                      const std::string& fontPath);
     SDL_Texture* Upload(const Texture& texture);
+    /// Hands the triangles to SDL as they are.
+    void Submit(SDL_Texture* tex, const std::vector<Vertex>& vertices,
+                const std::vector<int>& indices, BlendMode blend);
     void EvictUnused();
     bool CopyFrame(std::vector<uint8_t>& rgba);
 
@@ -76,6 +79,10 @@ private:
     std::unique_ptr<SdlTextRenderer> text_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Vertex> scratch_;
+    /// SDL's software rasteriser: it needs large triangles cut smaller (see DrawTriangles).
+    bool software_ = false;
+    std::vector<Vertex> splitVertices_;
+    std::vector<int> splitIndices_;
     std::vector<uint8_t> frameCopy_;
     int frameCopyWidth_ = 0, frameCopyHeight_ = 0;
     int width_ = 0, height_ = 0;

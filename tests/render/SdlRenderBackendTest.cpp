@@ -265,3 +265,71 @@ TEST_F(SdlScreenshotTest, ScreenshotIsAPngOfTheFrame) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+/// Headless frames at phone and tablet sizes: a background texture stretched over the whole
+/// frame and beyond it (as a world background reaches past the screen) as one quad of two
+/// triangles.
+class SoftwareRasterTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SoftwareRasterTest, AStretchedQuadHasNoSeamAlongItsDiagonal) {
+    const auto [w, h] = GetParam();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlPlatform::Options o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    o.audio = false;
+    SdlPlatform platform(o);
+    ASSERT_TRUE(platform.ok());
+    SdlRenderBackend* backend = platform.render();
+    // Columns of 20 texels, alternately white and black, on a background-sized picture.
+    constexpr int kTexW = 540, kTexH = 864, kBand = 20;
+    Texture tex(kTexW, kTexH);
+    for (int y = 0; y < kTexH; ++y)
+        for (int x = 0; x < kTexW; ++x)
+            tex.SetPixel(x, y, (x / kBand) % 2 ? Color::Black() : Color::White());
+    tex.smooth = true;
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float mx = fw * 0.13f, my = fh * 0.07f;  // how far the quad reaches past each edge
+    const float qw = fw + 2 * mx;
+    // Corners as the draw list lays a world quad out: from the bottom left, anticlockwise.
+    const std::vector<Vertex> quad = {{-mx, fh + my, 0, 1, Color::White()},
+                                      {fw + mx, fh + my, 1, 1, Color::White()},
+                                      {fw + mx, -my, 1, 0, Color::White()},
+                                      {-mx, -my, 0, 0, Color::White()}};
+    backend->BeginFrame(Color{1, 0, 0, 1});
+    backend->DrawTriangles(&tex, quad, {0, 1, 2, 0, 2, 3}, BlendMode::Alpha);
+    backend->EndFrame();
+
+    std::vector<uint8_t> px;
+    int rw = 0, rh = 0;
+    ASSERT_TRUE(backend->ReadPixels(px, rw, rh));
+    ASSERT_EQ(rw, w);
+    int wrong = 0, uncovered = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            if (p[0] > 200 && p[1] < 50) {
+                ++uncovered;  // the red clear colour shows through
+                continue;
+            }
+            const float texel = (x + 0.5f + mx) * kTexW / qw;
+            const float inBand = std::fmod(texel, static_cast<float>(kBand));
+            if (inBand < 1.5f || inBand > kBand - 1.5f) continue;  // a band's edge: either
+            const bool white = (static_cast<int>(texel) / kBand) % 2 == 0;
+            if ((p[0] > 128) != white) ++wrong;
+        }
+    EXPECT_EQ(uncovered, 0) << w << "x" << h;
+    EXPECT_EQ(wrong, 0) << w << "x" << h << ": texels out of place";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTabletSizes, SoftwareRasterTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{640, 1136},
+                                           std::pair{720, 1280}, std::pair{1080, 2340},
+                                           std::pair{1536, 2048}));
+
+}  // namespace
+}  // namespace lp
