@@ -37,7 +37,9 @@
 #include "platform/DataDirectory.h"
 #include "platform/DesktopAppServices.h"
 #include "platform/QuitSignal.h"
+#include "platform/SdlAudioBackend.h"
 #include "platform/SdlPlatform.h"
+#include "platform/WavFile.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/BootScene.h"
 #include "scenes/FreshWorld.h"
@@ -250,9 +252,21 @@ int GameApp::RunHeadless() {
     while (frames_ < limit && !(options_.autoplay && AutoplayOver()) && !QuitSignal::Received()) {
         engine_->Tick(kHeadlessDt);
         ++frames_;
+        MixFrame(kHeadlessDt);
         if (AppServices::Ins().quitRequested()) break;
     }
     return 0;
+}
+
+void GameApp::MixFrame(float dt) {
+    if (!mixer_) return;
+    // whole device frames, carrying the fraction over: the recording keeps step with game time
+    const double rate = mixer_->sampleRate();
+    const double before = mixedSeconds_;
+    mixedSeconds_ += dt;
+    const auto frames =
+        static_cast<size_t>(std::llround(mixedSeconds_ * rate) - std::llround(before * rate));
+    mixer_->Render(frames, mixed_);
 }
 
 int GameApp::RunAutomation() {
@@ -396,6 +410,10 @@ int GameApp::Run() {
             platform_->render()->SetKeepFrameCopies(true);
     }
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
+    if (!options_.mix.empty()) {
+        mixer_ = SdlAudioBackend::CreateOffline();
+        engine_->SetAudioBackend(mixer_.get());
+    }
     if (!StartFirstScene()) {
         std::fprintf(stderr, "longpo: the game could not start (see the log above)\n");
         return 1;
@@ -410,6 +428,10 @@ int GameApp::Run() {
     }
     if (!options_.report.empty() && !WriteReport()) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.report.c_str());
+        return 1;
+    }
+    if (mixer_ && !WavFile::Write(options_.mix, mixed_, mixer_->sampleRate(), 2)) {
+        std::fprintf(stderr, "longpo: could not write %s\n", options_.mix.c_str());
         return 1;
     }
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) {

@@ -2,8 +2,10 @@
 // The desktop application: picks the backends for the command line, builds the first scene
 // and runs the loop (real time in a window, fixed steps headless, or driven by automation).
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameReplay.h"
 #include "app/LaunchOptions.h"
@@ -15,6 +17,7 @@ class FreshWorld;
 
 class Engine;
 class SdlPlatform;
+class SdlAudioBackend;
 class AutomationDriver;
 class SnapshotKeyValueStore;
 
@@ -33,6 +36,8 @@ private:
     bool Frame(float dt);
     int RunWindowed();
     int RunHeadless();
+    /// --mix: mixes the sound of a frame of `dt` seconds.
+    void MixFrame(float dt);
     int RunAutomation();
     bool Screenshot(const std::string& path);
     /// With --autoplay: the run has ended (or nobody plays any more).
@@ -47,6 +52,10 @@ private:
     Engine* engine_ = nullptr;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<AutomationDriver> driver_;
+    /// --mix: the offline mixer the game plays into, and what it has mixed so far.
+    std::unique_ptr<SdlAudioBackend> mixer_;
+    std::vector<int16_t> mixed_;
+    double mixedSeconds_ = 0;
     long frames_ = 0;
     AutoPlayRecord autoplay_;
     double autoplayStart_ = 0;

@@ -43,6 +43,7 @@ const char* LaunchOptions::Usage() {
            "  --param-server URL    fetch the online parameters from URL (https://host[:port]);\n"
            "                        without it the game plays offline with its built-in values\n"
            "  --param-ca FILE       trust the certificates in FILE (PEM) for that server\n"
+           "  --mix FILE            with --headless: record the game's sound as a WAV file\n"
            "  --help                this text\n";
 }
 
@@ -110,6 +111,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             if (!value(o.report)) return std::nullopt;
         } else if (flag == "--record" || flag == "--replay") {
             if (!value(flag == "--record" ? o.record : o.replay)) return std::nullopt;
+        } else if (flag == "--mix") {
+            if (!value(o.mix)) return std::nullopt;
         } else if (flag == "--level" || flag == "--preview-level") {
             int n = 0;
             if (!value(v)) return std::nullopt;
@@ -142,6 +145,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             return std::nullopt;
         }
         o.headless = true;
+    }
+    if (!o.mix.empty() && !o.headless) {
+        error = "--mix needs --headless";
+        return std::nullopt;
     }
     if (!o.record.empty() && (o.automation || o.previewLevel)) {
         error = "--record records a game, not --automation or --preview-level";

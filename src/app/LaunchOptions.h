@@ -23,6 +23,8 @@ struct LaunchOptions {
     bool colourMarks = false;  ///< shape marks on the ball colours for this run
     std::string paramServer;   ///< online-parameter server; empty: offline, the built-in values
     std::string paramCa;       ///< PEM file of certificates to trust for it (a local server)
+    /// Headless: the game's sound mixed offline in step with its frames, as a WAV file.
+    std::string mix;
     bool help = false;
 
     /// Whether the run keeps its progress in a save on disk: a named --data-dir, or a player

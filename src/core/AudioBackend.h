@@ -1,5 +1,7 @@
 #pragma once
-// Sound output. Clips are mono 16-bit PCM made by the game's own synthesiser or loaded files.
+// Sound output. Clips are 16-bit PCM, mono or interleaved stereo, made by the game's own
+// synthesiser or loaded files.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,8 @@ namespace lp {
 struct AudioClip {
     std::string name;
     int sampleRate = 22050;
+    /// 1 mono, 2 stereo (samples interleaved left, right).
+    int channels = 1;
     /// The samples; a lazily made clip has them only after Prepare().
     mutable std::vector<int16_t> samples;
     /// Makes the samples of a lazy clip; run once by Prepare() (main thread only).
@@ -28,7 +32,9 @@ struct AudioClip {
         }
         return samples;
     }
-    float lengthSeconds() const { return Prepare().size() / static_cast<float>(sampleRate); }
+    float lengthSeconds() const {
+        return Prepare().size() / static_cast<float>(sampleRate * std::max(1, channels));
+    }
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -1,6 +1,7 @@
 #include "platform/SdlAudioBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/Log.h"
@@ -14,17 +15,37 @@ constexpr int kMaxVolume = 128;
 constexpr int kDeviceRate = 44100;
 constexpr Uint16 kDeviceSamples = 1024;
 
+// The master bus: a peak limiter with a soft knee. Below the knee the mix passes untouched;
+// above it the level bends smoothly towards the ceiling and never reaches full scale, however
+// many voices pile up. The envelope rises at once with a peak and falls back over ~80 ms, and
+// both channels share one gain, so the stereo picture holds.
+constexpr float kFullScale = 32767.0f;
+constexpr float kKnee = 0.7f * kFullScale;      // about -3 dBFS
+constexpr float kCeiling = 0.96f * kFullScale;  // about -0.35 dBFS
+constexpr float kReleaseSeconds = 0.08f;
+
 int MixVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * kMaxVolume + 0.5f);
+}
+
+/// The level a peak of `x` comes out at: itself below the knee, then a tanh bend that
+/// approaches the ceiling without reaching it.
+float SoftKnee(float x) {
+    if (x <= kKnee) return x;
+    const float room = kCeiling - kKnee;
+    return kKnee + room * std::tanh((x - kKnee) / room);
 }
 }  // namespace
 
 class SdlAudioBackend::DeviceLock {
 public:
+    // An offline mixer has no device and no audio thread: nothing to lock.
     explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-        SDL_LockAudioDevice(device_);
+        if (device_ != 0) SDL_LockAudioDevice(device_);
     }
-    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    ~DeviceLock() {
+        if (device_ != 0) SDL_UnlockAudioDevice(device_);
+    }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -34,8 +55,34 @@ private:
 
 SdlAudioBackend::SdlAudioBackend() = default;
 
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::CreateOffline() {
+    std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
+    b->offline_ = true;
+    b->openTried_ = true;
+    b->ready_ = true;
+    b->spec_.freq = kDeviceRate;
+    b->spec_.format = AUDIO_S16SYS;
+    b->spec_.channels = 2;
+    b->PrepareMixer();
+    return b;
+}
+
+void SdlAudioBackend::PrepareMixer() {
+    channels_.assign(kChannels, Channel{});
+    channelVoice_.assign(kChannels, 0);
+    envelope_ = 0;
+    releasePerFrame_ = std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(spec_.freq)));
+}
+
+void SdlAudioBackend::Render(size_t frames, std::vector<int16_t>& out) {
+    if (!offline_) return;
+    const size_t at = out.size();
+    out.resize(at + frames * 2);
+    Mix(out.data() + at, frames * 2);
+}
+
 bool SdlAudioBackend::Open() {
-    if (openTried_) return device_ != 0;
+    if (openTried_) return ready_;
     openTried_ = true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -44,8 +91,6 @@ bool SdlAudioBackend::Open() {
         }
         ownsAudioSubsystem_ = true;
     }
-    channels_.assign(kChannels, Channel{});
-    channelVoice_.assign(kChannels, 0);
     SDL_AudioSpec want{};
     want.freq = kDeviceRate;
     want.format = AUDIO_S16SYS;
@@ -59,6 +104,8 @@ bool SdlAudioBackend::Open() {
         Log::Warning(std::string("音频设备打开失败, 静音运行: ") + SDL_GetError());
         return false;
     }
+    PrepareMixer();
+    ready_ = true;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -99,8 +146,9 @@ const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& cli
     }
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, spec_.format, spec_.channels,
-                          spec_.freq) < 0) {
+    const auto sourceChannels = static_cast<Uint8>(std::clamp(clip.channels, 1, 2));
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, sourceChannels, clip.sampleRate, spec_.format,
+                          spec_.channels, spec_.freq) < 0) {
         Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + SDL_GetError());
         return nullptr;
     }
@@ -142,7 +190,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 int SdlAudioBackend::ChannelOf(int voice) const {
-    if (device_ == 0 || voice <= 0) return -1;
+    if (!ready_ || voice <= 0) return -1;
     int ch = voice & ((1 << kVoiceShift) - 1);
     if (ch >= kChannels || channelVoice_[static_cast<size_t>(ch)] != voice) return -1;
     return ch;
@@ -191,8 +239,22 @@ void SdlAudioBackend::Mix(int16_t* out, size_t values) {
             if (!c.loop) c.sound = nullptr;
         }
     }
-    for (size_t k = 0; k < values; ++k)
-        out[k] = static_cast<int16_t>(std::clamp<int32_t>(mixBuffer_[k], -32768, 32767));
+    Limit(out, values);
+}
+
+void SdlAudioBackend::Limit(int16_t* out, size_t values) {
+    const size_t channels = std::max<size_t>(1, spec_.channels);
+    for (size_t f = 0; f + channels <= values; f += channels) {
+        float peak = 0;
+        for (size_t c = 0; c < channels; ++c)
+            peak = std::max(peak, std::fabs(static_cast<float>(mixBuffer_[f + c])));
+        envelope_ = peak > envelope_ ? peak : peak + (envelope_ - peak) * releasePerFrame_;
+        const float gain = envelope_ > kKnee ? SoftKnee(envelope_) / envelope_ : 1.0f;
+        for (size_t c = 0; c < channels; ++c) {
+            const float v = static_cast<float>(mixBuffer_[f + c]) * gain;
+            out[f + c] = static_cast<int16_t>(std::clamp(std::lround(v), -32767L, 32767L));
+        }
+    }
 }
 
 }  // namespace lp

@@ -5,7 +5,9 @@
 // opening it, nor for closing it, which waits for two buffers to drain. Each clip is
 // converted to the device format once and kept; voices are mixer channels tagged with a
 // generation so a stale voice id never stops a newer sound. Without an audio device the
-// backend stays silent: Play returns 0.
+// backend stays silent: Play returns 0. The mix goes through a soft-knee limiter on the
+// master bus, so it never clips. An offline backend mixes without a device, on demand
+// (Render), for recording a game's sound in step with its frames.
 #include <SDL.h>
 
 #include <cstdint>
@@ -22,6 +24,8 @@ class SdlAudioBackend : public AudioBackend {
 public:
     /// Nothing is opened yet: the default device is, when the first sound plays.
     SdlAudioBackend();
+    /// A mixer without a device (44.1 kHz stereo): sounds are heard only through Render.
+    static std::unique_ptr<SdlAudioBackend> CreateOffline();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -34,6 +38,9 @@ public:
     /// Whether there is no device to play on (tries to open it if nothing has played yet).
     bool silent() { return !Open(); }
     int cachedClipCount() const { return static_cast<int>(sounds_.size()); }
+    /// Offline only: mixes the next `frames` stereo frames and appends them to `out`.
+    void Render(size_t frames, std::vector<int16_t>& out);
+    int sampleRate() const { return spec_.freq; }
 
 private:
     /// A clip in the device format: interleaved signed 16-bit frames.
@@ -61,9 +68,14 @@ private:
     static uint64_t Fingerprint(const AudioClip& clip);
     static void MixCallback(void* self, Uint8* stream, int bytes);
     void Mix(int16_t* out, size_t values);
+    /// The master bus: mixBuffer_ through the limiter into `out`.
+    void Limit(int16_t* out, size_t values);
+    void PrepareMixer();
 
     SDL_AudioDeviceID device_ = 0;
     bool openTried_ = false;
+    bool ready_ = false;  ///< the mixer runs: a device is open, or it is offline
+    bool offline_ = false;
     bool ownsAudioSubsystem_ = false;
     SDL_AudioSpec spec_{};
     std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> sounds_;
@@ -71,6 +83,8 @@ private:
     std::vector<int> channelVoice_;  ///< the voice id each channel plays, 0 none
     std::vector<int32_t> mixBuffer_;
     int nextGeneration_ = 1;
+    float envelope_ = 0;  ///< the limiter's peak level, in sample units
+    float releasePerFrame_ = 0;
 };
 
 }  // namespace lp

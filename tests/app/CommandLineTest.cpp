@@ -52,8 +52,9 @@ protected:
 };
 
 TEST_F(CommandLineTest, BadFlagsAndValuesExitWithCodeTwo) {
-    for (const char* args : {"--bogus", "--size 12", "--size 540x", "--frames -3", "--seed x",
-                             "--level 76", "--mode story", "--data-dir", "--report r.json"}) {
+    for (const char* args :
+         {"--bogus", "--size 12", "--size 540x", "--frames -3", "--seed x", "--level 76",
+          "--mode story", "--data-dir", "--report r.json", "--mix m.wav"}) {
         EXPECT_EQ(Run(args).code, 2) << args;
     }
     EXPECT_EQ(Run("--help").code, 0);

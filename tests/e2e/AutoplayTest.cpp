@@ -1,11 +1,16 @@
 // Whole games played by the autoplayer, as `longpo --headless --autoplay --report FILE` runs
 // them: a numbered level won, and a daily challenge and an endless game played to their end,
-// each without an error line.
+// each without an error line; and a heavy level's sound, mixed offline, without a clipped sample.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Json.h"
 #include "helpers/ScratchDirectory.h"
@@ -59,6 +64,29 @@ TEST_F(AutoplayTest, WinsLevelOneWithAFixedSeed) {
     EXPECT_GE(r.report["score"].get<int>(), 400);
     EXPECT_LT(r.report["wallSeconds"].get<double>(), r.report["gameSeconds"].get<double>());
     EXPECT_EQ(r.errors, "");
+}
+
+TEST_F(AutoplayTest, TheMixOfAHeavyLevelNeverClips) {
+    // Level 75: two colours of specials, chains and combos over music, the busiest mix.
+    const std::string wav = (dir / "mix.wav").string();
+    ASSERT_EQ(Longpo("--autoplay --level 75 --seed 7 --mix " + wav), 0);
+    const std::string bytes = ScratchDirectory::ReadFile(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    ASSERT_EQ(bytes.substr(0, 4), "RIFF");
+    const size_t values = (bytes.size() - 44) / 2;
+    std::vector<int16_t> v(values);
+    std::memcpy(v.data(), bytes.data() + 44, values * 2);
+    int clipped = 0, peak = 0;
+    double energy = 0;
+    for (int16_t x : v) {
+        if (x >= 32767 || x <= -32767) ++clipped;
+        peak = std::max(peak, std::abs(static_cast<int>(x)));
+        energy += static_cast<double>(x) * x;
+    }
+    EXPECT_GT(values / 2, 44100u * 60) << "a minute of play or more";
+    EXPECT_EQ(clipped, 0);
+    EXPECT_GT(peak, 24000) << "loud moments stay loud";
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(values)), 2000.0) << "not a quiet mix";
 }
 
 TEST_F(AutoplayTest, DailyAndEndlessGamesRunToTheirEnd) {

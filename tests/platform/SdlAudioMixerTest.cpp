@@ -1,6 +1,7 @@
 // The audio backend's own mixer, heard through SDL's "disk" driver (the device output lands
-// in a file): a clip comes out at its volume on both channels and for its length, voices add
-// up and clip at full scale instead of wrapping, a looping voice runs until it is stopped.
+// in a file), and offline: a clip comes out at its volume on both channels and for its length,
+// voices add up and the master bus bends them under full scale instead of clipping or
+// wrapping, a stereo clip keeps its sides, a looping voice runs until it is stopped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ TEST_F(SdlAudioMixer, AClipPlaysAtItsVolumeOnBothChannelsForItsLength) {
     EXPECT_GT(steady, 8000u);
 }
 
-TEST_F(SdlAudioMixer, VoicesAddUpAndClipAtFullScale) {
+TEST_F(SdlAudioMixer, VoicesAddUpUnderFullScaleOnTheDevice) {
     AudioClip quiet = Level(6000, 0.2f), loud = Level(30000, 0.2f);
     int a = backend->Play(quiet, 1.0f, false);
     int b = backend->Play(loud, 1.0f, false);
@@ -80,8 +81,60 @@ TEST_F(SdlAudioMixer, VoicesAddUpAndClipAtFullScale) {
     WaitUntilDone(b);
     std::vector<int16_t> v = Output();
     const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
-    EXPECT_EQ(*highest, 32767);  // 36000 does not fit
+    EXPECT_LT(*highest, 32767);  // 36000 does not fit: the master bus bends it under
+    EXPECT_GT(*highest, 30000);  // and keeps it loud
     EXPECT_GT(*lowest, -2000);   // and does not wrap round to a negative value
+}
+
+/// The mixer without a device, frame by frame as a game records its sound.
+struct OfflineMix {
+    std::unique_ptr<SdlAudioBackend> backend = SdlAudioBackend::CreateOffline();
+    std::vector<int16_t> out;
+    void Seconds(float s) { backend->Render(static_cast<size_t>(s * 44100), out); }
+};
+
+TEST(SdlAudioMasterBus, QuietMixesPassUntouchedAndLoudOnesBendUnderFullScale) {
+    struct Case {
+        int value, voices;
+        bool touched;
+    };
+    const Case cases[] = {
+        {5000, 1, false}, {7000, 3, false}, {30000, 2, true}, {32000, 8, true}, {-32000, 8, true}};
+    for (const auto& c : cases) {
+        OfflineMix mix;
+        AudioClip clip = Level(c.value, 0.3f);
+        for (int i = 0; i < c.voices; ++i) mix.backend->Play(clip, 1.0f, false);
+        mix.Seconds(0.4f);
+        const int sum = c.value * c.voices;
+        int steady = 0, clipped = 0, peak = 0;
+        for (size_t i = 2000; i < 44100 * 25 / 100; ++i) {
+            const int v = mix.out[i];
+            peak = std::max(peak, std::abs(v));
+            if (std::abs(v) >= 32767) ++clipped;
+            if (std::abs(v - sum) <= 40 * c.voices) ++steady;  // the resampler's ripple
+        }
+        EXPECT_EQ(clipped, 0) << c.value << " x " << c.voices;
+        if (c.touched) {
+            EXPECT_GT(peak, 30000) << c.value << " x " << c.voices << ": still loud";
+            EXPECT_EQ(mix.out[4000] > 0, c.value > 0) << "no wrap round";
+        } else {
+            EXPECT_GT(steady, 8000) << c.value << " x " << c.voices << ": passes as it was";
+        }
+    }
+}
+
+TEST(SdlAudioMasterBus, AStereoClipKeepsItsSidesApart) {
+    OfflineMix mix;
+    AudioClip clip;
+    clip.channels = 2;
+    clip.sampleRate = 44100;
+    for (int i = 0; i < 4410; ++i) clip.samples.insert(clip.samples.end(), {8000, -3000});
+    EXPECT_NEAR(clip.lengthSeconds(), 0.1f, 1e-4f);
+    mix.backend->Play(clip, 1.0f, false);
+    mix.Seconds(0.2f);
+    EXPECT_EQ(mix.out[2000], 8000);
+    EXPECT_EQ(mix.out[2001], -3000);
+    EXPECT_EQ(mix.out[2 * 6000], 0) << "over after its 0.1 s";
 }
 
 TEST_F(SdlAudioMixer, ALoopingVoicePlaysOnUntilStopped) {
