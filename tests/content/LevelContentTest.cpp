@@ -173,6 +173,22 @@ TEST(LevelTables, EveryLevelHasAWellFormedEntry) {
     }
 }
 
+TEST(LevelTables, StarMarkersStandApartOnTheScoreBar) {
+    // The markers sit at score / third score along the bar: bunched at its end they cannot be
+    // told apart, and a first star almost at the third means a level with one star to win.
+    const json stars = Table("LevelStarScore")["StarScore"];
+    ASSERT_TRUE(stars.is_object());
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const json& v = stars[std::to_string(level)];
+        ASSERT_TRUE(IntArray(v, 3, 3)) << level;
+        const double first = v[0].get<double>() / v[2].get<double>();
+        const double second = v[1].get<double>() / v[2].get<double>();
+        EXPECT_LE(first, 0.6) << "level " << level;
+        EXPECT_GE(second - first, 0.15) << "level " << level;
+        EXPECT_GE(1.0 - second, 0.15) << "level " << level;
+    }
+}
+
 TEST(LevelTables, BallCountsCoverEveryLevel) {
     const json counts = Table("LevelBallCount")["NumberOfTrack_1"];
     ASSERT_TRUE(IntArray(counts, kLevelCount, kLevelCount));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +89,39 @@ TEST_F(AutoplayTest, TheMixOfAHeavyLevelNeverClips) {
     EXPECT_GT(peak, 24000) << "loud moments stay loud";
     EXPECT_GT(std::sqrt(energy / static_cast<double>(values)), 2000.0) << "not a quiet mix";
 }
+
+/// One map's fifteen levels, each played by the autoplayer (a good player) until it wins.
+class StarReachTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StarReachTest, EveryWinEarnsTheFirstStarAndFewEarnTheThird) {
+    const int map = GetParam();
+    std::ifstream in(std::string(LONGPO_SOURCE_DIR) + "/resources/GameData/LevelStarScore.json");
+    const Json table = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(table.is_object());
+    int wins = 0, threeStars = 0;
+    for (int level = map * 15 + 1; level <= map * 15 + 15; ++level) {
+        const Json& stars = table["StarScore"][std::to_string(level)];
+        ASSERT_TRUE(stars.is_array() && stars.size() == 3) << level;
+        // A few fixed seeds: the later maps are lost about half the time.
+        for (int seed = 1; seed <= 4; ++seed) {
+            const Result r =
+                Autoplay("--level " + std::to_string(level) + " --seed " + std::to_string(seed));
+            ASSERT_EQ(r.code, 0) << level;
+            ASSERT_TRUE(r.report.is_object()) << level;
+            if (r.report["outcome"] != "win") continue;
+            const int score = r.report["score"];
+            ++wins;
+            EXPECT_GE(score, stars[0].get<int>())
+                << "level " << level << " seed " << seed << ": a win without its first star";
+            if (score >= stars[2].get<int>()) ++threeStars;
+            break;
+        }
+    }
+    EXPECT_GE(wins, 12) << "the autoplayer wins most levels of the map";
+    EXPECT_LE(threeStars * 2, wins) << "three stars on at most half the levels won";
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveMaps, StarReachTest, ::testing::Range(0, 5));
 
 TEST_F(AutoplayTest, DailyAndEndlessGamesRunToTheirEnd) {
     // Today's goal: 5000 points (the default goal, a combo above 10, may take any time).

@@ -28,6 +28,10 @@ constexpr double kCannonClearance = 0.95;
 constexpr double kMinTurnRadius = 0.28;
 // Bridges are drawn for lanes that cross at about a right angle.
 constexpr double kMinCrossingAngle = 70.0;
+// Star markers on the score bar: the first no further than this along it, and each the
+// bar's fraction apart from the next (the third ends the bar).
+constexpr double kMaxFirstStar = 0.6;
+constexpr double kMinStarGap = 0.15;
 constexpr int kLevelCount = 75;
 constexpr int kLevelsPerMap = 15;
 // The game lays two tracks on exactly these levels.
@@ -100,7 +104,10 @@ LevelDef ReadLevel(const json& j, int map) {
         throw Bad(where, two ? "needs two tracks" : "needs exactly one track");
     d.ridges = j.value("ridges", 0);
     if (j.contains("stars")) {
-        d.stars = j["stars"].get<std::array<int, 3>>();
+        if (j["stars"].is_number_integer())
+            d.topStar = j["stars"].get<int>();
+        else
+            d.stars = j["stars"].get<std::array<int, 3>>();
     }
     if (j.contains("gold")) d.gold = j["gold"].get<int>();
     return d;
@@ -343,6 +350,8 @@ Definitions LoadDefinitions(const std::filesystem::path& dir) {
         defs.settings.starPerPoint = s.at("perPoint").get<std::array<double, 3>>();
         defs.settings.starRound = s.value("round", 50);
         defs.settings.starPointFade = s.value("pointFade", 0.0);
+        if (s.contains("spread"))
+            defs.settings.starSpread = s["spread"].get<std::array<double, 2>>();
     }
     if (root.contains("gold")) {
         const json& g = root["gold"];
@@ -466,14 +475,20 @@ BuiltLevel BuildLevel(const LevelDef& def, const Settings& settings) {
     // Every removed ball pays, and a clear pays for the track left behind the last ball; each
     // track supplies the level's ball count.
     const double fade = 1.0 - settings.starPointFade * (def.level - 1) / (kLevelCount - 1.0);
-    for (int k = 0; k < 3; ++k) {
-        out.stars[k] = RoundTo(settings.starPerBall[k] * def.balls * out.tracks.size() +
-                                   settings.starPerPoint[k] * fade * totalPoints,
-                               settings.starRound);
-    }
+    const int top =
+        def.topStar.value_or(RoundTo(settings.starPerBall[2] * def.balls * out.tracks.size() +
+                                         settings.starPerPoint[2] * fade * totalPoints,
+                                     settings.starRound));
+    out.stars = {RoundTo(top * settings.starSpread[0], settings.starRound),
+                 RoundTo(top * settings.starSpread[1], settings.starRound), top};
     if (def.stars) out.stars = *def.stars;
     if (!(out.stars[0] > 0 && out.stars[0] < out.stars[1] && out.stars[1] < out.stars[2]))
         problem("star scores must be positive and ascending");
+    // The markers sit on the score bar at score / third score: they must not bunch.
+    const double first = static_cast<double>(out.stars[0]) / out.stars[2];
+    const double second = static_cast<double>(out.stars[1]) / out.stars[2];
+    if (first > kMaxFirstStar || second - first < kMinStarGap || 1.0 - second < kMinStarGap)
+        problem(Fmt("star markers bunch on the score bar (at %.2f, %.2f and 1)", first, second));
     out.gold = def.gold.value_or(
         RoundTo(settings.goldBase + settings.goldPerLevel * (def.level - 1), settings.goldRound));
     if (out.gold <= 0) problem("gold must be positive");

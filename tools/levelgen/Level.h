@@ -34,7 +34,9 @@ struct LevelDef {
     Vec2 cannon;
     std::vector<TrackDef> tracks;
     int ridges = 0;  ///< crossings the tracks are drawn to have
+    /// The three star scores given by hand, or only the third (the others then spread from it).
     std::optional<std::array<int, 3>> stars;
+    std::optional<int> topStar;
     std::optional<int> gold;
 };
 
@@ -46,6 +48,9 @@ struct Settings {
     /// later, quicker levels less of the track is left behind the last ball.
     double starPointFade = 0.0;
     int starRound = 50;
+    /// The first two star scores as fractions of the third, so the markers on the score bar
+    /// stand apart: a level's three-star score is tuned, the other two follow.
+    std::array<double, 2> starSpread{0.5, 0.75};
     int goldBase = 100;
     int goldPerLevel = 10;
     int goldRound = 10;
