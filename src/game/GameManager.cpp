@@ -93,6 +93,8 @@ void GameManager::LevelInit() {
             break;
         case GameModel::EndLess:
             Data().SetDifficultyEndLess(0);
+            // The HUD may have drawn its marks already, from the tier the last run ended on.
+            if (gameUiManager) gameUiManager->UpdateScoreProgress(0);
             ApplySpeeds(CommandMethod::LoadLevelBallsSpeedByEndLess());
             UpdateTitleDisplay(kEndLessTitle);
             Data().SetChallengesNumberByEndLess(Data().ChallengesNumberByEndLess() + 1);

@@ -53,6 +53,19 @@ TEST_F(EndlessTest, ASecondRunOfTheAppRunEarnsNoLifeForATierAlreadyPaid) {
     EXPECT_EQ(Gm()->m_LifeValue, 2);
 }
 
+TEST_F(EndlessTest, ASecondRunStartsWithoutThePreviousRunsDifficultyMarks) {
+    for (int s : {3001, 6001, 10001}) {
+        Gm()->totalScore = s - 10;
+        Gm()->UpdateGetScore(10);
+    }
+    ASSERT_TRUE(Ui()->DifficultLines[3]->activeSelf());
+    LoadPlaying(1, GameModel::EndLess);
+    EXPECT_FLOAT_EQ(Ui()->scoreBarValue, 0.0f);
+    EXPECT_TRUE(Ui()->DifficultLines[0]->activeSelf());
+    for (int i = 1; i < static_cast<int>(Ui()->DifficultLines.size()); ++i)
+        EXPECT_FALSE(Ui()->DifficultLines[i]->activeSelf()) << "mark " << i;
+}
+
 TEST_F(EndlessTest, AboveTheTopThresholdTheHudShowsTierFiveWithTierFourChains) {
     const int steps[] = {3001, 6001, 10001, 14001, 20001};
     for (int s : steps) {
