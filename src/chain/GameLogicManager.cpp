@@ -33,6 +33,12 @@ constexpr float kInsertShiftPerStep = 0.1f;  ///< of ballDistance, on each side
 constexpr float kFloatPickupRadius = 1.0f;
 constexpr float kBurstScale = 0.02f;
 constexpr float kBurstLabelZ = 10.0f;
+// The "+10" labels: how high they rise (world units), in how many rows, a row how much higher
+// and how much later than the one below.
+constexpr float kLabelRise = 0.35f;
+constexpr int kLabelRows = 2;
+constexpr float kLabelRowStep = 0.32f;
+constexpr float kLabelStagger = 0.05f;
 
 bool Contains(const std::vector<Ball*>& list, const Ball* ball) {
     return std::find(list.begin(), list.end(), ball) != list.end();
@@ -703,28 +709,43 @@ void GameLogicManager::DestroyBall(Ball* ball, bool isEff) {
     if (!go) return;
     go->transform.localScale = Vec3{kBurstScale, kBurstScale, kBurstScale};
     go->transform.localPosition = worldPos;
-    if (SoundOn())
-        if (auto* audio = go->GetComponent<AudioSource>()) audio->Play();
+    // One pop a removal (its balls go in the same frame), pitched by the combo and chain.
+    const bool firstOfRemoval = popFrame_ != Time::frameCount();
+    popFrame_ = Time::frameCount();
+    labelsThisRemoval_ = firstOfRemoval ? 0 : labelsThisRemoval_ + 1;
+    if (SoundOn() && firstOfRemoval)
+        if (auto* audio = go->GetComponent<AudioSource>()) {
+            if (!PopAudioClips.empty()) audio->clip = PopAudioClips[PopStep() - 1];
+            audio->Play();
+        }
     go->SetActive(true);
-    StartRoutine(DestroyBallFXCoroutine(go));
+    StartRoutine(DestroyBallFXCoroutine(go, labelsThisRemoval_));
 }
 
-Routine GameLogicManager::DestroyBallFXCoroutine(GameObject* go) {
+int GameLogicManager::PopStep() const {
+    const int rise = gameManager ? gameManager->ComboNumber() + gameManager->ChainNumber() : 0;
+    return std::clamp(rise, 1, static_cast<int>(PopAudioClips.size()));
+}
+
+Routine GameLogicManager::DestroyBallFXCoroutine(GameObject* go, int order) {
     Transform* label = go->transform.childCount() > 2 ? go->transform.GetChild(2) : nullptr;
     if (label) {
         label->gameObject->SetActive(false);
         label->localPosition = Vec3::Zero();
     }
-    co_await WaitSeconds(0.2f);
+    // Neighbours' labels rise to alternate heights, a little after each other, so the "+10"s
+    // of one removal stand apart instead of running into one blur.
+    const float stagger = kLabelStagger * static_cast<float>(order % kLabelRows);
+    co_await WaitSeconds(0.2f + stagger);
     if (label) {
         label->gameObject->SetActive(true);
-        Vec3 end = label->localPosition;
-        end.z = kBurstLabelZ;
-        Tweens::LocalMove(label, end, 0.2f);
+        const float rise = kLabelRise + kLabelRowStep * static_cast<float>(order % kLabelRows);
+        Tweens::LocalMove(label, Vec3{0, rise / kBurstScale, kBurstLabelZ}, 0.35f)
+            .SetEase(Ease::OutCubic);
     }
-    co_await WaitSeconds(0.3f);
+    co_await WaitSeconds(0.45f);
     if (label) label->gameObject->SetActive(false);
-    co_await WaitSeconds(0.6f);
+    co_await WaitSeconds(0.45f - stagger);
     if (PoolManager::Ins()) PoolManager::Ins()->Dispose(go);
 }
 

@@ -78,6 +78,9 @@ public:
     bool isCheckEndCaveat = false;
     /// Special-ball sounds by type: colours, bomb, eliminate, retard, suspend, retreat, bubble.
     std::vector<AudioClipPtr> SpecialBallAudioClips;
+    /// The removal pop, one clip a step rising with the combo and the chain (scene-set; the
+    /// burst template's own sound without them).
+    std::vector<AudioClipPtr> PopAudioClips;
     AudioSource* SpecialAudioSource = nullptr;
     /// Hit sound: the component's own audio source.
     AudioSource* collisionAudio = nullptr;
@@ -131,7 +134,8 @@ public:
     /// The removal pass.
     void CheckEliminate();
     void DestroyBall(Ball* ball, bool isEff);
-    Routine DestroyBallFXCoroutine(GameObject* go);
+    /// The burst of a removed ball; `order` counts the balls of the same removal.
+    Routine DestroyBallFXCoroutine(GameObject* go, int order);
     void DesSameColor(BallColor ballColor, int index);
     void DesBubbleList(Vec3 ballPos, int index);
     void DesSkillYunShi(Vec3 pos);
@@ -142,6 +146,10 @@ public:
     void FixedUpdate() override;
 
 private:
+    /// Which pop (1..PopAudioClips.size()) the current removal plays.
+    int PopStep() const;
+    long popFrame_ = -1;
+    int labelsThisRemoval_ = 0;
     bool SupplyLeft() const;
     bool SoundOn() const;
     void StartSprint();

@@ -1,5 +1,6 @@
 #include "game/ElimGetScores.h"
 
+#include "core/AudioSource.h"
 #include "core/SpriteRenderer.h"
 
 namespace lp {
@@ -31,6 +32,10 @@ void ElimGetScores::SetDigit(SpriteRenderer* r, int digit) {
 void ElimGetScores::InitScore(int Score, int scoreNum) {
     if (Chain) Chain->SetActive(Score == 100);
     if (Combo) Combo->SetActive(Score == 20);
+    if (auto* audio = GetComponent<AudioSource>()) {
+        const AudioClipPtr& clip = Score == 100 ? ChainClip : ComboClip;
+        if (clip) audio->clip = clip;
+    }
     if (scoreNum > 9) {
         shownLeadingDigit = (scoreNum / 10) % 10;
         shownSecondDigit = scoreNum % 10;

@@ -3,6 +3,7 @@
 // two-digit number (child 2: digits 0 and 1).
 #include <array>
 
+#include "core/AudioBackend.h"
 #include "core/Component.h"
 #include "core/Sprite.h"
 
@@ -14,6 +15,9 @@ class ElimGetScores : public Component {
 public:
     /// Digits 0..9 (template-set).
     std::array<SpritePtr, 10> NumberSprites;
+    /// The sounds of a chain and of a combo pop-up (template-set); InitScore puts the one it
+    /// shows on the object's audio source.
+    AudioClipPtr ChainClip, ComboClip;
     GameObject* Chain = nullptr;
     GameObject* Combo = nullptr;
     /// Leading digit.

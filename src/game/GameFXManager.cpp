@@ -1,10 +1,14 @@
 #include "game/GameFXManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "foundation/MapConfig.h"
+#include "chain/BallsCannon.h"
 #include "core/AudioSource.h"
+#include "core/Camera.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Time.h"
@@ -17,6 +21,11 @@
 #include "game/GameManager.h"
 
 namespace lp {
+
+namespace {
+/// How far a chain or combo pop-up rises while it shows.
+constexpr float kPopUpRise = 1.0f;
+}  // namespace
 
 namespace {
 
@@ -160,6 +169,8 @@ Routine GameFXManager::ShowScore100(std::vector<Vec3> path) {
             Transform* t = &go->transform;
             t->localPosition = point;
             t->localScale = Vec3::One() * 0.25f;
+            // Every other one chimes: the run of +100s rings without piling up.
+            if (shown % 2 == 0) PlayOwnAudio(go);
             Tweens::LocalMoveY(t, point.y + 0.2f, 0.3f).OnComplete([go] {
                 if (PoolManager* pool = PoolManager::Ins()) pool->Dispose(go);
             });
@@ -178,7 +189,46 @@ void GameFXManager::DestroyHourGlass() {
     }
 }
 
+void GameFXManager::ShakeCamera(float amplitude, float seconds) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    shakeAmplitude_ = std::max(amplitude, shaking() ? shakeAmplitude_ : 0.0f);
+    shakeLength_ = std::max(seconds, shakeLeft_);
+    if (shaking()) {
+        shakeLeft_ = shakeLength_;
+        return;
+    }
+    shakeLeft_ = shakeLength_;
+    shakeBase_ = cam->transform->position();
+    StartRoutine(Shake());
+}
+
+Routine GameFXManager::Shake() {
+    // A fixed wobble, not the game's random stream: the shake must not change play.
+    for (float t = 0; shakeLeft_ > 0; t += Time::deltaTime()) {
+        Camera* cam = Camera::main();
+        if (!cam) break;
+        const float fade = shakeLeft_ / shakeLength_;
+        const Vec3 wobble{std::sin(t * 71.0f) * shakeAmplitude_ * fade,
+                          std::cos(t * 53.0f) * shakeAmplitude_ * fade, 0};
+        cam->transform->SetPosition(shakeBase_ + wobble);
+        shakeLeft_ -= Time::deltaTime();
+        co_await NextFrame();
+    }
+    shakeLeft_ = 0;
+    if (Camera* cam = Camera::main()) cam->transform->SetPosition(shakeBase_);
+}
+
+Vec3 GameFXManager::PopUpPlace() const {
+    constexpr float kClear = 1.5f;  // from the cannon's centre to the pop-up's
+    const BallsCannon* cannon = BallsCannon::Ins();
+    const Vec3 c = cannon ? cannon->transform->position() : Vec3::Zero();
+    const float y = c.y < 1.0f ? c.y + kClear : c.y - kClear - kPopUpRise;
+    return {c.x, y, -5.2f};
+}
+
 void GameFXManager::ContinuouslyEliminate(int number, int score) {
+    if (score == 100 && number >= kShakeFromChain) ShakeCamera(0.05f + 0.015f * number, 0.3f);
     scoreQueue.push(score);
     scoreNumQueue.push(number);
     DetailedScore();
@@ -201,9 +251,10 @@ Routine GameFXManager::ShowScoreCor() {
         if (!scoreNumQueue.empty()) scoreNumQueue.pop();
         GameObject* go = Load(transform, kElimGetScoresPath);
         if (go) {
-            go->transform.localPosition = {0, 0, -5.2f};
+            const Vec3 at = PopUpPlace();
+            go->transform.SetPosition(at);
             if (auto* popUp = go->GetComponent<ElimGetScores>()) popUp->InitScore(score, number);
-            Tweens::LocalMoveY(&go->transform, 1.0f, 0.3f);
+            Tweens::LocalMoveY(&go->transform, go->transform.localPosition.y + kPopUpRise, 0.3f);
             PlayOwnAudio(go);
         }
         lastPopUpScore = score;

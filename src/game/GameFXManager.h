@@ -69,14 +69,25 @@ public:
     int lastPopUpScore = 0;
     int lastPopUpNumber = 0;
     int shownScore100PopUps = 0;
+    /// A chain of this many steps or more shakes the screen a little.
+    static constexpr int kShakeFromChain = 2;
+    /// Shakes the main camera for `seconds`, fading; a shake under way is only lengthened.
+    void ShakeCamera(float amplitude, float seconds);
+    bool shaking() const { return shakeLeft_ > 0; }
+    /// Where chain and combo pop-ups rise: above the cannon, or below it when the cannon sits
+    /// high, so they never hide it (world position).
+    Vec3 PopUpPlace() const;
 
 private:
+    Routine Shake();
     bool SoundEffectsOn() const;
     void PlayOwnAudio(GameObject* go) const;
     void ShrinkAndDestroy(std::vector<GameObject*>& slots);
 
     /// A warning whose shrink is under way, per track.
     std::vector<bool> caveatHiding_;
+    float shakeLeft_ = 0, shakeLength_ = 0, shakeAmplitude_ = 0;
+    Vec3 shakeBase_;
 };
 
 }  // namespace lp

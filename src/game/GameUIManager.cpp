@@ -1,5 +1,6 @@
 #include "game/GameUIManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/BackKeyHandler.h"
@@ -226,8 +227,11 @@ void GameUIManager::UpdateScoreProgress(int totalScore) {
                 stars && (*stars)[2] > 0 ? static_cast<float>(totalScore) / (*stars)[2] : 0;
             for (int i = 0; i < static_cast<int>(ScoreStars.size()) &&
                             i < static_cast<int>(StarScoreArr.size());
-                 ++i)
-                SetActive(ScoreStars[i], totalScore >= StarScoreArr[i]);
+                 ++i) {
+                const bool lit = totalScore >= StarScoreArr[i];
+                if (lit && ScoreStars[i] && !ScoreStars[i]->activeSelf()) PlayEffect(StarClip);
+                SetActive(ScoreStars[i], lit);
+            }
             break;
         }
     }
@@ -500,6 +504,7 @@ void GameUIManager::GameUISucceed(int totalScore, int starNum, int gold) {
         best = totalScore;
     }
     SetScore(totalScore, best, gold);
+    StartRoutine(ShowWinPage(totalScore, starNum, gold));
     if (ServicesBridge* analytics = LevelAnalytics()) {
         analytics->LevelFinished(level);
         analytics->LevelStars(level, starNum);
@@ -562,6 +567,40 @@ void GameUIManager::InitGameOver(bool isSucceed) {
         EventTriggerListener::Get(watch)->onClick = [this](GameObject* go) { OnClickWatchAds(go); };
     recordBest = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kRecordBest);
     SetActive(recordBest, false);
+}
+
+Routine GameUIManager::ShowWinPage(int totalScore, int starNum, int gold) {
+    constexpr float kSlideIn = 0.25f, kCountUp = 0.8f, kStarEvery = 0.3f, kStarDrop = 0.25f;
+    GameObject* panel = GameOverPanel;
+    auto open = [this, panel] { return GameOverPanel == panel && panel && panel->activeSelf(); };
+    SetText(scoreTextsArr[0], "0");
+    SetText(scoreTextsArr[2], "0");
+    for (GameObject* star : starsArr) SetActive(star, false);
+    co_await WaitSeconds(kSlideIn);
+    for (float t = 0; t < kCountUp && open(); t += Time::deltaTime()) {
+        const float eased = Evaluate(Ease::OutCubic, t / kCountUp);
+        SetText(scoreTextsArr[0], std::to_string(static_cast<int>(totalScore * eased)));
+        co_await NextFrame();
+    }
+    if (!open()) co_return;
+    SetText(scoreTextsArr[0], std::to_string(totalScore));
+    for (int i = 0; i < std::min(starNum, 3); ++i) {
+        if (!open()) co_return;
+        if (GameObject* star = starsArr[i]) {
+            star->SetActive(true);
+            star->transform.localScale = Vec3::One() * 2.2f;
+            Tweens::Scale(&star->transform, 1.0f, kStarDrop).SetEase(Ease::OutBack);
+        }
+        PlayEffect(StarClip);
+        co_await WaitSeconds(kStarEvery);
+    }
+    if (!open()) co_return;
+    SetText(scoreTextsArr[2], std::to_string(gold));
+    if (gold > 0) PlayEffect(CoinClip);
+}
+
+void GameUIManager::PlayEffect(const AudioClipPtr& clip) {
+    if (clip && EffAudioSource && SoundEffectsOn()) EffAudioSource->PlayOneShot(clip);
 }
 
 void GameUIManager::PassLevelStarCount(int count) {

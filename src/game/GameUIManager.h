@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AudioBackend.h"
+#include "core/Routine.h"
 #include "core/Singleton.h"
 #include "core/WorldLocal.h"
 #include "game/GameEndPanelWidgets.h"
@@ -52,6 +53,8 @@ public:
     AudioSource* BGMAudioSource = nullptr;
     AudioSource* EffAudioSource = nullptr;
     std::vector<AudioClipPtr> EffAudioClips;
+    /// A star lit (on the score bar and on the win page) and gold paid (scene-set).
+    AudioClipPtr StarClip, CoinClip;
     /// Skill buttons: 0 back skill, 1 meteor skill (named "Huo").
     std::array<GameObject*, 2> PropBtns{};
     std::array<Image*, 2> PropMaskImgs{};
@@ -167,6 +170,10 @@ public:
     bool OnBackKey();
 
 private:
+    /// The win page comes alive: the score counts up, then the stars drop in one by one,
+    /// each with its sound, then the gold.
+    Routine ShowWinPage(int totalScore, int starNum, int gold);
+    void PlayEffect(const AudioClipPtr& clip);
     bool SoundEffectsOn() const;
     void RefreshHealthText();
     void ApplyMaskFill(int index);

@@ -240,6 +240,7 @@ GameObject* BuildRibbon() {
 GameObject* BuildEndGetScores() {
     GameObject* root = GameObject::Create("EndGetScores");
     AddSprite(root, ArtPaths::kPlus100, kPopUpOrder);
+    AddAudio(root, SoundPaths::kScore100);
     return root;
 }
 
@@ -258,6 +259,8 @@ GameObject* BuildElimGetScores() {
     AddSprite(second, ArtPaths::Digit(0), 2);
     second->transform.localPosition = {0.16f, 0, 0};
     auto* popUp = root->AddComponent<ElimGetScores>();
+    popUp->ChainClip = Resources::LoadAudio(SoundPaths::kChain);
+    popUp->ComboClip = Resources::LoadAudio(SoundPaths::kCombo);
     for (int d = 0; d < 10; ++d)
         popUp->NumberSprites[d] = Resources::LoadSprite(ArtPaths::Digit(d));
     return root;

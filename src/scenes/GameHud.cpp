@@ -273,6 +273,8 @@ void BuildGameHud() {
     hud->BGMAudioSource = AddAudio(canvasObj, SoundPaths::kGameMusic, true);
     GameObject* effects = GameObject::Create("Effects", root);
     hud->EffAudioSource = effects->AddComponent<AudioSource>();
+    hud->StarClip = Resources::LoadAudio(SoundPaths::kStar);
+    hud->CoinClip = Resources::LoadAudio(SoundPaths::kCoin);
     hud->EffAudioClips = {Resources::LoadAudio(SoundPaths::kGameStart),
                           Resources::LoadAudio(SoundPaths::kSkillBack)};
 }

@@ -84,6 +84,8 @@ GameLogicManager* BuildTrack(Transform* parent, int index) {
     logic->SpecialAudioSource = specialObj->AddComponent<AudioSource>();
     for (const char* clip : SoundPaths::kSpecialBallList)
         logic->SpecialBallAudioClips.push_back(Resources::LoadAudio(clip));
+    for (int step = 1; step <= SoundPaths::kPopSteps; ++step)
+        logic->PopAudioClips.push_back(Resources::LoadAudio(SoundPaths::Pop(step)));
 
     GameObject* factoryObj = GameObject::Create("BallsFactory", &logicObj->transform);
     auto* factory = factoryObj->AddComponent<BallsFactory>();

@@ -1,4 +1,5 @@
-// The synthesized sounds are audible, short, unclipped and repeatable; the music loops.
+// The synthesized sounds are audible, short, unclipped and repeatable; the music loops in
+// stereo, for longer than one short loop.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,16 +81,24 @@ TEST(GameSounds, SynthesisIsRepeatable) {
     EXPECT_EQ(MusicComposer::GameLoop()->samples, MusicComposer::GameLoop()->samples);
 }
 
-TEST(MusicComposer, LoopsAreBarsLongAndSeamless) {
+TEST(MusicComposer, LoopsAreLongerThanFifteenSecondsStereoAndSeamless) {
     for (AudioClipPtr clip : {MusicComposer::LobbyLoop(), MusicComposer::GameLoop()}) {
-        EXPECT_GT(clip->lengthSeconds(), 8.0f) << clip->name;
-        EXPECT_LT(clip->lengthSeconds(), 30.0f) << clip->name;
+        ASSERT_EQ(clip->channels, 2) << clip->name;
+        EXPECT_GT(clip->lengthSeconds(), 15.0f) << clip->name << ": more than one short loop";
+        EXPECT_LT(clip->lengthSeconds(), 40.0f) << clip->name;
         EXPECT_GT(Rms(*clip), 1500) << clip->name;
-        // the end runs into the start: no jump larger than the music's own steps
-        int maxStep = 0;
-        for (size_t i = 1; i < clip->samples.size(); ++i)
-            maxStep = std::max(maxStep, std::abs(clip->samples[i] - clip->samples[i - 1]));
-        EXPECT_LE(std::abs(clip->samples.front() - clip->samples.back()), maxStep) << clip->name;
+        const std::vector<int16_t>& v = clip->samples;
+        ASSERT_EQ(v.size() % 2, 0u);
+        long apart = 0;
+        for (size_t i = 0; i < v.size(); i += 2) apart += std::abs(v[i] - v[i + 1]);
+        EXPECT_GT(apart / static_cast<long>(v.size() / 2), 200) << clip->name << ": two sides";
+        for (size_t side = 0; side < 2; ++side) {
+            // the end runs into the start: no jump larger than the music's own steps
+            int maxStep = 0;
+            for (size_t i = side + 2; i < v.size(); i += 2)
+                maxStep = std::max(maxStep, std::abs(v[i] - v[i - 2]));
+            EXPECT_LE(std::abs(v[side] - v[v.size() - 2 + side]), maxStep) << clip->name;
+        }
     }
 }
 

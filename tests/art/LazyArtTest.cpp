@@ -7,6 +7,7 @@
 
 #include "core/MeshRenderer.h"
 #include "core/SpriteRenderer.h"
+#include "core/Input.h"
 #include "core/Resources.h"
 #include "helpers/HudTestEnv.h"
 #include "scenes/art/ArtPaths.h"
@@ -32,8 +33,9 @@ TEST_F(LazyArt, LoadedPicturesWaitUntilTheyAreShown) {
                 loaded.push_back(f);
     TexturePtr bg = Resources::LoadTexture(ArtPaths::LevelBackground(30));
     ASSERT_TRUE(bg);
-    EXPECT_EQ(bg->width(), BackgroundArt::kWidth);
-    EXPECT_EQ(bg->height(), BackgroundArt::kHeight);
+    const auto [w, h] = BackgroundArt::SizeForScreen(Screen::width(), Screen::height());
+    EXPECT_EQ(bg->width(), w);  // its size is known before it is painted
+    EXPECT_EQ(bg->height(), h);
     loaded.push_back(bg);
     for (const char* path : {ArtPaths::kShootBomb, ArtPaths::kCannon, ArtPaths::kParticleSmoke})
         loaded.push_back(Resources::LoadSprite(path)->texture);
@@ -66,7 +68,8 @@ TEST_F(LazyArt, SoundsAreSynthesizedOnTheirFirstPlay) {
     const std::vector<int16_t> expected = MusicComposer::GameLoop()->samples;
     EXPECT_EQ(music->Prepare(), expected);
     EXPECT_EQ(music->Prepare().size(), expected.size());  // made once
-    EXPECT_NEAR(music->lengthSeconds(), expected.size() / 22050.0f, 1e-4f);
+    EXPECT_EQ(music->channels, 2);
+    EXPECT_NEAR(music->lengthSeconds(), expected.size() / 2 / 22050.0f, 1e-4f);
     EXPECT_EQ(music->name, SoundPaths::kGameMusic);
 }
 

@@ -23,17 +23,24 @@ TEST_F(RemovalFeelTest, TheScoreLabelsOfOneRemovalRiseApart) {
     Ball* target = RunBall(0);
     ASSERT_NE(target, nullptr);
     const int before = BallCount(0);
-    ShootAt(target->transform->position(), target->ballColor, 0.55f);
-    ASSERT_LE(BallCount(0), before - 2) << "a removal of three or more";
+    ShootAt(target->transform->position(), target->ballColor, 0.0f);
     struct Label {
         Vec3 at, origin;
     };
+    // The frame that shows the most labels at once (the last such frame: risen the furthest).
     std::vector<Label> labels;
-    for (Transform* c : Track(0)->factoryManager->transform->children()) {
-        if (c->gameObject->name.rfind("BallDes_", 0) != 0 || !c->gameObject->activeSelf()) continue;
-        if (c->childCount() < 3 || !c->GetChild(2)->gameObject->activeSelf()) continue;
-        labels.push_back({c->GetChild(2)->position(), c->position()});
+    for (int f = 0; f < 120; ++f) {
+        engine->Tick(kFrame);
+        std::vector<Label> now;
+        for (Transform* c : Track(0)->factoryManager->transform->children()) {
+            if (c->gameObject->name.rfind("BallDes_", 0) != 0 || !c->gameObject->activeSelf())
+                continue;
+            if (c->childCount() < 3 || !c->GetChild(2)->gameObject->activeSelf()) continue;
+            now.push_back({c->GetChild(2)->position(), c->position()});
+        }
+        if (now.size() >= labels.size()) labels = now;
     }
+    ASSERT_LE(BallCount(0), before - 2) << "a removal of three or more";
     ASSERT_GE(labels.size(), 3u);
     for (const Label& l : labels) EXPECT_GT(l.at.y - l.origin.y, 0.25f) << "risen";
     for (size_t i = 0; i < labels.size(); ++i)
@@ -78,7 +85,8 @@ TEST_F(RemovalFeelTest, ChainAndComboPopUpsKeepClearOfTheCannon) {
         for (int f = 0; f < 50; ++f) {
             engine->Tick(kFrame);
             for (Transform* t : Fx()->transform->children()) {
-                if (t->gameObject->name != "ElimGetScores" || !t->gameObject->activeSelf()) continue;
+                if (t->gameObject->name != "ElimGetScores" || !t->gameObject->activeSelf())
+                    continue;
                 ++seen;
                 EXPECT_GT(Flat(t->position(), c), 1.2f) << "cannon at y " << cannonY;
             }

@@ -1,6 +1,9 @@
 // The end of a run through its panels, pressed as a player would: the revive offer (diamonds,
 // video watched or closed, once a run), the failure page, the success page with its record
 // mark and video gold, the values the lobby gets back, and the daily and endless end panels.
+#include <algorithm>
+
+#include "core/AudioBackend.h"
 #include "core/Button.h"
 #include "core/KeyValueStore.h"
 #include "helpers/HudTestEnv.h"
@@ -99,7 +102,7 @@ TEST_F(ResultPanelTest, TheSuccessPageShowsStarsScoresGoldAndANewRecordOnlyWhenB
         GameData::Ins()->SetPassScore(1, c.storedBest);
         LoadPlaying(1);
         Ui()->GameUISucceed(c.score, 2, 480);
-        Run(0.3f);
+        Run(2.5f);  // the page has counted up and shown its stars
         EXPECT_EQ(Shown(kSuccess + "RecordBest"), c.record) << c.storedBest;
         EXPECT_EQ(TextAt(kSuccess + "ScoreText"), std::to_string(c.score));
         EXPECT_EQ(TextAt(kSuccess + "BestScoreText"), c.bestText);
@@ -108,6 +111,41 @@ TEST_F(ResultPanelTest, TheSuccessPageShowsStarsScoresGoldAndANewRecordOnlyWhenB
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Shown(kSuccess + "Stars/Star_" + std::to_string(i)), i < 2) << "star " << i;
     }
+}
+
+/// The HUD's sounds, heard through a recording backend (it outlives the engine).
+class WinPageTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        engine->SetAudioBackend(&audio);
+    }
+    int Played(const std::string& clip) const {
+        return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), clip));
+    }
+    RecordingAudioBackend audio;
+};
+
+TEST_F(WinPageTest, TheScoreCountsUpThenTheStarsDropOneByOneWithTheirSoundThenTheGold) {
+    LoadPlaying(1);
+    const int starsBefore = Played("Audio/UI/Star");
+    Ui()->GameUISucceed(650, 3, 480);
+    Run(0.5f);
+    const int counting = std::stoi(TextAt(kSuccess + "ScoreText"));
+    EXPECT_GT(counting, 0);
+    EXPECT_LT(counting, 650) << "still counting";
+    EXPECT_FALSE(Shown(kSuccess + "Stars/Star_0"));
+    EXPECT_EQ(TextAt(kSuccess + "GoldText"), "0");
+    Run(0.7f);  // 1.2 s: counted, the first star in
+    EXPECT_EQ(TextAt(kSuccess + "ScoreText"), "650");
+    EXPECT_TRUE(Shown(kSuccess + "Stars/Star_0"));
+    EXPECT_FALSE(Shown(kSuccess + "Stars/Star_1"));
+    EXPECT_EQ(Played("Audio/UI/Star") - starsBefore, 1);
+    Run(1.5f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(kSuccess + "Stars/Star_" + std::to_string(i)));
+    EXPECT_EQ(Played("Audio/UI/Star") - starsBefore, 3) << "one sound a star";
+    EXPECT_EQ(TextAt(kSuccess + "GoldText"), "480");
+    EXPECT_EQ(Played("Audio/UI/Coin"), 1);
 }
 
 TEST_F(ResultPanelTest, TheLobbyButtonsHandBackWhatTheLobbyShouldOpen) {

@@ -305,11 +305,13 @@ AudioClipPtr GameSounds::SpecialBubble() {
 
 namespace {
 /// Registers a sound that is synthesized when it is first played (never, headless).
-void RegisterLazy(const std::string& path, std::function<AudioClipPtr()> synthesize) {
-    Resources::RegisterAudio(path, [path, synthesize] {
+void RegisterLazy(const std::string& path, std::function<AudioClipPtr()> synthesize,
+                  int channels = 1) {
+    Resources::RegisterAudio(path, [path, synthesize, channels] {
         auto clip = std::make_shared<AudioClip>();
         clip->name = path;
         clip->sampleRate = SoundSynth::kSampleRate;
+        clip->channels = channels;
         clip->make = [synthesize] {
             AudioClipPtr made = synthesize();
             return made ? std::move(made->samples) : std::vector<int16_t>{};
@@ -347,8 +349,8 @@ void GameSounds::Register() {
     RegisterLazy(SoundPaths::kSpecialSuspend, SpecialSuspend);
     RegisterLazy(SoundPaths::kSpecialRetreat, SpecialRetreat);
     RegisterLazy(SoundPaths::kSpecialBubble, SpecialBubble);
-    RegisterLazy(SoundPaths::kLobbyMusic, MusicComposer::LobbyLoop);
-    RegisterLazy(SoundPaths::kGameMusic, MusicComposer::GameLoop);
+    RegisterLazy(SoundPaths::kLobbyMusic, MusicComposer::LobbyLoop, 2);
+    RegisterLazy(SoundPaths::kGameMusic, MusicComposer::GameLoop, 2);
 }
 
 }  // namespace lp

@@ -1,5 +1,7 @@
 #include "scenes/audio/MusicComposer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "scenes/audio/SoundPaths.h"
@@ -68,7 +70,43 @@ Voice Pad() {
     return v;
 }
 
-void AddDrums(SoundSynth& s, float bar, float beatSec, bool busy) {
+/// The two sides of the mix: every part is placed by its pan (-1 left .. 1 right) with a
+/// constant-power law, so nothing gets louder as it moves.
+class StereoMix {
+public:
+    explicit StereoMix(float seconds) : left_(seconds, true), right_(seconds, true) {}
+    void Add(float start, float duration, float hz, Voice v, float pan) {
+        const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * kPi;
+        const float gain = v.gain;
+        v.gain = gain * std::cos(angle) * kSqrt2;
+        left_.AddNote(start, duration, hz, hz, v);
+        v.gain = gain * std::sin(angle) * kSqrt2;
+        right_.AddNote(start, duration, hz, hz, v);
+    }
+    void Add(float start, float duration, float fromHz, float toHz, Voice v, float pan) {
+        const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * kPi;
+        const float gain = v.gain;
+        v.gain = gain * std::cos(angle) * kSqrt2;
+        left_.AddNote(start, duration, fromHz, toHz, v);
+        v.gain = gain * std::sin(angle) * kSqrt2;
+        right_.AddNote(start, duration, fromHz, toHz, v);
+    }
+    /// Echoes of different lengths on the two sides widen the room.
+    void Echo(float beat) {
+        left_.AddEcho(beat * 0.75f, 0.18f);
+        right_.AddEcho(beat * 0.5f, 0.16f);
+    }
+    AudioClipPtr ToClip(const char* name) const {
+        return SoundSynth::ToStereoClip(left_, right_, name, 0.7f);
+    }
+
+private:
+    static constexpr float kPi = 3.14159265f;
+    static constexpr float kSqrt2 = 1.41421356f;
+    SoundSynth left_, right_;
+};
+
+void AddDrums(StereoMix& s, float bar, float beatSec, bool busy) {
     Voice kick;
     kick.gain = 0.45f;
     kick.attack = 0.001f;
@@ -83,10 +121,10 @@ void AddDrums(SoundSynth& s, float bar, float beatSec, bool busy) {
     snare.decay = 0.07f;
     for (int b = 0; b < 4; ++b) {
         float t = bar + b * beatSec;
-        if (b % 2 == 0) s.AddNote(t, 0.18f, 150, 45, kick);
-        if (b % 2 == 1) s.AddNote(t, 0.15f, 1800, 1200, snare);
-        s.AddNote(t + beatSec * 0.5f, 0.05f, 3400, 3400, hat);
-        if (busy) s.AddNote(t, 0.04f, 3400, 3400, hat);
+        if (b % 2 == 0) s.Add(t, 0.18f, 150, 45, kick, 0);
+        if (b % 2 == 1) s.Add(t, 0.15f, 1800, 1200, snare, -0.15f);
+        s.Add(t + beatSec * 0.5f, 0.05f, 3400, 3400, hat, 0.45f);
+        if (busy) s.Add(t, 0.04f, 3400, 3400, hat, 0.3f);
     }
 }
 
@@ -94,30 +132,31 @@ AudioClipPtr Render(const Song& song, const char* name) {
     const float beat = 60.0f / song.bpm;
     const float barSec = beat * 4;
     const int bars = static_cast<int>(song.chords.size());
-    SoundSynth s(barSec * bars, true);
+    StereoMix s(barSec * bars);
     for (int i = 0; i < bars; ++i) {
         const float bar = i * barSec;
         const auto [root, minor] = song.chords[i];
         const float third = root + (minor ? 3 : 4), fifth = root + 7;
-        // chord: a soft pad plus off-beat stabs
-        for (float n : {root + 12, third + 12, fifth + 12})
-            s.AddNote(bar, barSec, SoundSynth::Midi(n), Pad());
-        // bass
+        // chord: a soft pad spread across the sides
+        const float pans[3] = {-0.6f, 0.1f, 0.6f};
+        const float chord[3] = {root + 12, third + 12, fifth + 12};
+        for (int k = 0; k < 3; ++k) s.Add(bar, barSec, SoundSynth::Midi(chord[k]), Pad(), pans[k]);
+        // bass in the middle
         if (song.drivingBass) {
             for (int e = 0; e < 8; ++e) {
                 float n = (e % 4 == 3) ? root - 12 + 7 : root - 12;
-                s.AddNote(bar + e * beat * 0.5f, beat * 0.45f, SoundSynth::Midi(n), Bass());
+                s.Add(bar + e * beat * 0.5f, beat * 0.45f, SoundSynth::Midi(n), Bass(), 0);
             }
         } else {
-            s.AddNote(bar, beat * 1.9f, SoundSynth::Midi(root - 12), Bass());
-            s.AddNote(bar + beat * 2, beat * 1.9f, SoundSynth::Midi(fifth - 24), Bass());
+            s.Add(bar, beat * 1.9f, SoundSynth::Midi(root - 12), Bass(), 0);
+            s.Add(bar + beat * 2, beat * 1.9f, SoundSynth::Midi(fifth - 24), Bass(), 0);
         }
         for (const Note& n : song.melody[i])
-            s.AddNote(bar + n.beat * beat, n.length * beat, SoundSynth::Midi(n.midi), Lead());
+            s.Add(bar + n.beat * beat, n.length * beat, SoundSynth::Midi(n.midi), Lead(), -0.2f);
         AddDrums(s, bar, beat, song.drivingBass);
     }
-    s.AddEcho(beat * 0.75f, 0.18f);
-    return s.ToClip(name, 0.7f);
+    s.Echo(beat);
+    return s.ToClip(name);
 }
 
 }  // namespace
@@ -126,8 +165,10 @@ AudioClipPtr MusicComposer::LobbyLoop() {
     Song song;
     song.bpm = 112;
     song.drivingBass = false;
-    song.chords = {{60, false}, {57, true}, {53, false}, {55, false},
-                   {60, false}, {57, true}, {53, false}, {55, false}};
+    // A (eight bars), then B: a turn to the subdominant and a climb back home.
+    song.chords = {{60, false}, {57, true},  {53, false}, {55, false}, {60, false}, {57, true},
+                   {53, false}, {55, false}, {53, false}, {55, false}, {52, true},  {57, true},
+                   {50, true},  {53, false}, {55, false}, {55, false}};
     song.melody = {
         {{0, 1, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 81}, {2, 1, 79}, {3, 1, 76}},
         {{0, 1, 72}, {1, 0.5f, 74}, {1.5f, 0.5f, 76}, {2, 2, 69}},
@@ -137,6 +178,14 @@ AudioClipPtr MusicComposer::LobbyLoop() {
         {{0, 1, 81}, {1, 1, 79}, {2, 2, 76}},
         {{0, 1, 74}, {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 1, 69}},
         {{0, 1, 74}, {1, 1, 67}, {2, 2, 74}},
+        {{0, 1, 77}, {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 2, 72}},
+        {{0, 1, 74}, {1, 0.5f, 76}, {1.5f, 0.5f, 77}, {2, 2, 79}},
+        {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 71}, {3, 1, 67}},
+        {{0, 2, 69}, {2, 0.5f, 72}, {2.5f, 0.5f, 74}, {3, 1, 76}},
+        {{0, 1, 77}, {1, 1, 74}, {2, 1, 69}, {3, 1, 74}},
+        {{0, 1, 72}, {1, 0.5f, 74}, {1.5f, 0.5f, 76}, {2, 2, 77}},
+        {{0, 1, 79}, {1, 1, 77}, {2, 1, 76}, {3, 1, 74}},
+        {{0, 1, 71}, {1, 1, 74}, {2, 2, 79}},
     };
     return Render(song, SoundPaths::kLobbyMusic);
 }
@@ -145,8 +194,10 @@ AudioClipPtr MusicComposer::GameLoop() {
     Song song;
     song.bpm = 128;
     song.drivingBass = true;
-    song.chords = {{57, true}, {53, false}, {60, false}, {55, false},
-                   {57, true}, {53, false}, {60, false}, {55, false}};
+    // A (eight bars), then B: up to the relative major's colour and a dominant turn back.
+    song.chords = {{57, true},  {53, false}, {60, false}, {55, false}, {57, true},  {53, false},
+                   {60, false}, {55, false}, {53, false}, {55, false}, {60, false}, {57, true},
+                   {50, true},  {53, false}, {52, false}, {52, false}};
     song.melody = {
         {{0, 1.5f, 69}, {1.5f, 0.5f, 72}, {2, 1, 76}, {3, 1, 74}},
         {{0, 1, 72}, {1, 1, 69}, {2, 0.5f, 72}, {2.5f, 1.5f, 74}},
@@ -156,6 +207,14 @@ AudioClipPtr MusicComposer::GameLoop() {
         {{0, 1.5f, 72}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 1, 69}},
         {{0, 1, 67}, {1, 1, 72}, {2, 1, 76}, {3, 1, 79}},
         {{0, 1.5f, 74}, {1.5f, 0.5f, 76}, {2, 2, 74}},
+        {{0, 0.5f, 77}, {0.5f, 0.5f, 76}, {1, 1, 74}, {2, 1, 72}, {3, 1, 74}},
+        {{0, 1, 74}, {1, 0.5f, 76}, {1.5f, 0.5f, 79}, {2, 2, 83}},
+        {{0, 1, 84}, {1, 0.5f, 83}, {1.5f, 0.5f, 79}, {2, 1, 76}, {3, 1, 79}},
+        {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 1, 76}, {3, 1, 72}},
+        {{0, 1, 74}, {1, 1, 77}, {2, 1, 81}, {3, 1, 77}},
+        {{0, 1.5f, 72}, {1.5f, 0.5f, 74}, {2, 1, 77}, {3, 1, 81}},
+        {{0, 1, 80}, {1, 1, 76}, {2, 1, 71}, {3, 1, 68}},
+        {{0, 1.5f, 71}, {1.5f, 0.5f, 74}, {2, 2, 76}},
     };
     return Render(song, SoundPaths::kGameMusic);
 }

@@ -7,9 +7,9 @@ namespace lp {
 
 class MusicComposer {
 public:
-    /// A light, bouncy loop in C major for the lobby (8 bars).
+    /// A light, bouncy loop in C major for the lobby (16 bars, stereo).
     static AudioClipPtr LobbyLoop();
-    /// A brisker loop in A minor for play (8 bars).
+    /// A brisker loop in A minor for play (16 bars, stereo).
     static AudioClipPtr GameLoop();
 };
 

@@ -165,4 +165,29 @@ AudioClipPtr SoundSynth::ToClip(const std::string& name, float peak) const {
     return clip;
 }
 
+AudioClipPtr SoundSynth::ToStereoClip(const SoundSynth& left, const SoundSynth& right,
+                                      const std::string& name, float peak) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = kSampleRate;
+    clip->channels = 2;
+    const std::vector<float>& l = left.samples_;
+    const std::vector<float>& r = right.samples_;
+    float maxAbs = 0;
+    for (float s : l) maxAbs = std::max(maxAbs, std::abs(s));
+    for (float s : r) maxAbs = std::max(maxAbs, std::abs(s));
+    const float scale = maxAbs > 1e-6f ? Clamp01(peak) * 32767.0f / maxAbs : 0.0f;
+    const size_t frames = std::max(l.size(), r.size());
+    clip->samples.reserve(frames * 2);
+    auto value = [scale](const std::vector<float>& side, size_t i) {
+        const float s = i < side.size() ? side[i] : 0.0f;
+        return static_cast<int16_t>(std::clamp(std::lround(s * scale), -32767L, 32767L));
+    };
+    for (size_t i = 0; i < frames; ++i) {
+        clip->samples.push_back(value(l, i));
+        clip->samples.push_back(value(r, i));
+    }
+    return clip;
+}
+
 }  // namespace lp

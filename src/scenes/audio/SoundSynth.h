@@ -1,7 +1,8 @@
 #pragma once
 // A tiny additive synthesiser for the game's sound effects and music: notes with an envelope,
 // pitch glides and vibrato on a few classic waves, filtered noise, an echo, and conversion to a
-// mono 16-bit clip. Everything is deterministic: the noise comes from a fixed-seed generator.
+// 16-bit clip, mono or stereo from two buffers. Everything is deterministic: the noise comes from a
+// fixed-seed generator.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     const std::vector<float>& samples() const { return samples_; }
     /// Scales to `peak` (0..1 of full scale) and converts; an all-silent buffer stays silent.
     AudioClipPtr ToClip(const std::string& name, float peak = 0.8f) const;
+    /// The two buffers as one interleaved stereo clip, scaled together to `peak` (the louder
+    /// side reaches it); the shorter buffer is padded with silence.
+    static AudioClipPtr ToStereoClip(const SoundSynth& left, const SoundSynth& right,
+                                     const std::string& name, float peak = 0.8f);
 
 private:
     void Accumulate(long index, float value);
