@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Input.h"
 #include "core/Resources.h"
 #include "scenes/art/ArtPaths.h"
 #include "scenes/art/BackgroundArt.h"
@@ -119,8 +120,9 @@ TEST_F(ArtResources, LevelBackgroundsAndRewardIconsAreTextures) {
     for (int level : {1, 15, 16, 75}) {
         TexturePtr t = Resources::LoadTexture(ArtPaths::LevelBackground(level));
         ASSERT_TRUE(t) << level;
-        EXPECT_EQ(t->width(), BackgroundArt::kWidth);
-        EXPECT_EQ(t->height(), BackgroundArt::kHeight);
+        const auto [w, h] = BackgroundArt::SizeForScreen(Screen::width(), Screen::height());
+        EXPECT_EQ(t->width(), w) << "painted for the screen";
+        EXPECT_EQ(t->height(), h);
     }
     EXPECT_FALSE(Resources::LoadTexture(ArtPaths::LevelBackground(76)));
     for (const char* p : {ArtPaths::kRewardVideo, ArtPaths::kRewardShare,

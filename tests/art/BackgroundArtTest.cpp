@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "core/Input.h"
 #include "core/Resources.h"
 #include "scenes/art/BackgroundArt.h"
 
@@ -93,6 +96,33 @@ TEST(BackgroundArt, CoversEveryCameraView) {
     EXPECT_NEAR(topLeft.y, 0, 1e-3f);
     EXPECT_NEAR(bottomRight.x, BackgroundArt::kWidth, 1e-3f);
     EXPECT_NEAR(bottomRight.y, BackgroundArt::kHeight, 1e-3f);
+}
+
+TEST(BackgroundArt, IsPaintedAtTheWindowsResolution) {
+    // A background drawn softer than the screen's own pixels looks blurred on large screens.
+    struct Case {
+        int w, h;
+        float halfHeight;
+    };
+    const Case cases[] = {{540, 960, 5.6f},   {720, 1280, 5.6f},  {1080, 1920, 5.6f},
+                          {1080, 2340, 6.2f}, {1536, 2048, 4.6f}, {320, 480, 5.6f}};
+    for (const Case& c : cases) {
+        const auto [w, h] = BackgroundArt::SizeForScreen(c.w, c.h);
+        const float screenPerUnit = c.h / (2 * c.halfHeight);
+        const float picturePerUnit = w / BackgroundArt::kWorldRect.w;
+        EXPECT_GE(picturePerUnit,
+                  std::min(screenPerUnit, BackgroundArt::kPixelsPerUnit * BackgroundArt::kMaxScale))
+            << c.w << "x" << c.h;
+        EXPECT_GE(w, BackgroundArt::kWidth) << c.w << "x" << c.h;
+        EXPECT_NEAR(static_cast<float>(h) / w, 12.8f / 8.0f, 0.01f) << "square pixels";
+    }
+    // A level's picture takes the size of the screen it is made for.
+    Screen::SetSize(1080, 1920);
+    TexturePtr t = BackgroundArt::Make(7);
+    Screen::SetSize(540, 960);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), BackgroundArt::SizeForScreen(1080, 1920).first);
+    EXPECT_GT(t->width(), 2 * BackgroundArt::kWidth) << "more than twice the old 540";
 }
 
 TEST(BackgroundArt, SameLevelGivesTheSamePicture) {

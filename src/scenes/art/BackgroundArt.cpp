@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Input.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/PixelPainter.h"
@@ -339,19 +340,34 @@ TexturePtr BackgroundArt::Paint(int theme, const std::vector<std::vector<Vec3>>&
     return tex;
 }
 
+std::pair<int, int> BackgroundArt::SizeForScreen(int screenW, int screenH) {
+    if (screenW <= 0 || screenH <= 0) return {kWidth, kHeight};
+    // The camera's half-height by screen shape, as the game scene sets it.
+    const float ratio = static_cast<float>(screenH) / static_cast<float>(screenW);
+    const float halfHeight = ratio >= 1.8f ? 6.2f : (ratio >= 1.3f && ratio < 1.4f ? 4.6f : 5.6f);
+    const float onScreen = static_cast<float>(screenH) / (2.0f * halfHeight);
+    const float scale = std::clamp(onScreen / kPixelsPerUnit, 1.0f, kMaxScale);
+    // Multiples of four: the ground is painted at half size and doubled.
+    auto even = [scale](int base) { return static_cast<int>(std::ceil(base * scale / 4.0f)) * 4; };
+    return {even(kWidth), even(kHeight)};
+}
+
 TexturePtr BackgroundArt::Make(int level) {
+    const auto [w, h] = SizeForScreen(Screen::width(), Screen::height());
     auto tex = Paint(ThemeOfLevel(level), LoadTracks(level), CannonPosition(level),
-                     static_cast<uint32_t>(level) * 2654435761u + 17u);
+                     static_cast<uint32_t>(level) * 2654435761u + 17u, w, h);
     tex->name = ArtPaths::LevelBackground(level);
     return tex;
 }
 
 void BackgroundArt::Register() {
-    // painted when first drawn: a headless game never spends the 25 ms or the 1.9 MB
+    // painted when first drawn: a headless game never spends the 25-60 ms or the 2-12 MB
     for (int level = 1; level <= 75; ++level) {
         std::string path = ArtPaths::LevelBackground(level);
         Resources::RegisterTexture(path, [level, path] {
-            return ArtKit::Deferred(kWidth, kHeight, path, [level] { return Make(level); });
+            // sized when first loaded: by then the screen's size is known
+            const auto [w, h] = SizeForScreen(Screen::width(), Screen::height());
+            return ArtKit::Deferred(w, h, path, [level] { return Make(level); });
         });
     }
 }

@@ -7,6 +7,7 @@
 // orthographic half-heights 4.6, 5.6 and 6.2 at their screens' aspect ratios); the game scene
 // puts its background quad exactly there, texture top at the rectangle's top.
 #include <cstdint>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -35,8 +36,13 @@ public:
     static TexturePtr Paint(int theme, const std::vector<std::vector<Vec3>>& tracks,
                             std::optional<Vec2> cannon, uint32_t seed, int w = kWidth,
                             int h = kHeight);
-    /// The background of a level, from its assets.
+    /// The background of a level, from its assets, at the size for the current screen.
     static TexturePtr Make(int level);
+    /// The picture's size for a screen of w x h pixels: as many pixels per unit as the game's
+    /// camera shows there (its half-height by screen shape), never fewer than kWidth x kHeight
+    /// and at most kMaxScale times that. Painted on the device, so the shipped size stays nil.
+    static std::pair<int, int> SizeForScreen(int screenW, int screenH);
+    static constexpr float kMaxScale = 2.5f;
     /// Picture pixel (x right, y down) of a play-field point.
     static Vec2 ToPixel(Vec2 world, int w = kWidth, int h = kHeight);
 
