@@ -105,7 +105,7 @@ void BM_LevelTables(benchmark::State& state) {
         benchmark::DoNotOptimize(CommandMethod::GetStarScore());
         benchmark::DoNotOptimize(CommandMethod::GetShootPosByLevel());
         benchmark::DoNotOptimize(CommandMethod::GetHourGlassPosByLevel(0));
-        benchmark::DoNotOptimize(CommandMethod::GetRidgeData("Level_1_0"));
+        benchmark::DoNotOptimize(CommandMethod::GetLevelRidges());
     }
 }
 BENCHMARK(BM_LevelTables)->Arg(1)->Arg(75)->Unit(benchmark::kMicrosecond);

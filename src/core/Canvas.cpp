@@ -157,15 +157,18 @@ void Canvas::CollectGraphics(std::vector<UiDrawItem>& out) {
 void Canvas::Collect(Transform& t, const UiDrawItem& clip, std::vector<UiDrawItem>& out) {
     GameObject& go = *t.gameObject;
     if (!go.activeSelf() || go.isDestroyed()) return;
-    if (&t != transform && go.GetComponent<Canvas>()) return;  // a nested canvas draws itself
+    if (&t != transform) {
+        for (const auto& c : go.components())
+            if (c->hooks() & ComponentHooks::kCanvas) return;  // a nested canvas draws itself
+    }
     UiDrawItem below = clip;
     for (const auto& c : go.components()) {
         if (!c->enabled) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (c->hooks() & ComponentHooks::kGraphic) {
             UiDrawItem item = clip;
-            item.graphic = g;
+            item.graphic = static_cast<Graphic*>(c.get());
             out.push_back(item);
-        } else if (dynamic_cast<RectMask*>(c.get()) && t.rect()) {
+        } else if ((c->hooks() & ComponentHooks::kRectMask) && t.rect()) {
             Rect r = CanvasBounds(*t.rect());
             below.clip = below.clipped ? Intersect(below.clip, r) : r;
             below.clipped = true;

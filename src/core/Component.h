@@ -56,6 +56,8 @@ public:
     virtual bool OnEndDrag(const PointerEvent&) { return false; }
 
     bool isActiveAndEnabled() const { return enabled && gameObject->activeInHierarchy(); }
+    /// The ComponentHooks its type overrides.
+    unsigned hooks() const { return hooks_; }
 
     /// Calls `fn` after `delay` seconds of game time; `name` is the key to cancel it.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
@@ -80,6 +82,8 @@ private:
     friend class GameObject;
     bool awoken_ = false;
     bool started_ = false;
+    /// ComponentHooks of its type, set when it is attached.
+    unsigned hooks_ = 0;
 };
 
 }  // namespace lp

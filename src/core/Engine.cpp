@@ -88,6 +88,8 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 
 void Engine::RegisterComponent(Component* c) {
     components_.push_back(c);
+    if (c->hooks_ & ComponentHooks::kUpdate) updaters_.push_back(c);
+    if (c->hooks_ & ComponentHooks::kFixedUpdate) fixedUpdaters_.push_back(c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
     } else {
@@ -141,27 +143,32 @@ void Engine::StopAllRoutines(Component* c) {
     routines_.StopAll(c);
 }
 
-std::vector<Component*> Engine::LiveComponents() const {
-    std::vector<Component*> list;
-    list.reserve(components_.size());
-    for (Component* c : components_)
+std::vector<Component*> Engine::LiveOf(const std::vector<Component*>& list) {
+    // the storage of the last walk is reused, so a steady scene walks without allocating
+    std::vector<Component*> live = std::move(liveScratch_);
+    live.clear();
+    for (Component* c : list)
         if (c->started_ && c->enabled && !c->gameObject->isDestroyed() &&
             c->gameObject->activeInHierarchy())
-            list.push_back(c);
-    return list;
+            live.push_back(c);
+    return live;
 }
 
 void Engine::FixedStep() {
     Time::deltaTime_ = Time::kFixedDeltaTime;
-    for (Component* c : LiveComponents())
+    std::vector<Component*> live = LiveOf(fixedUpdaters_);
+    for (Component* c : live)
         if (c->isActiveAndEnabled() && !c->gameObject->isDestroyed()) c->FixedUpdate();
+    liveScratch_ = std::move(live);
     physics_->Step();
     routines_.Resume(RoutineWait::FixedStep, Time::time_);
 }
 
 void Engine::UpdateComponents() {
-    for (Component* c : LiveComponents())
+    std::vector<Component*> live = LiveOf(updaters_);
+    for (Component* c : live)
         if (c->isActiveAndEnabled() && !c->gameObject->isDestroyed()) c->Update();
+    liveScratch_ = std::move(live);
 }
 
 // The tick, in this order (tests/core/EngineTickTest.cpp checks it with a probe):
@@ -259,11 +266,15 @@ void Engine::FlushDestroyed() {
     // Unlink from the hierarchy, then free.
     for (GameObject* go : gone) go->transform.DetachFromParent();
     for (GameObject* go : gone)
-        for (Transform* child : std::vector<Transform*>(go->transform.children_))
+        for (Transform* child : std::vector<Transform*>(go->transform.children_)) {
             child->parent_ = nullptr;
+            child->gameObject->RefreshActiveInHierarchy();
+        }
     std::unordered_set<const GameObject*> dead(gone.begin(), gone.end());
     auto isDeadComponent = [&](Component* c) { return dead.count(c->gameObject) > 0; };
     std::erase_if(components_, isDeadComponent);
+    std::erase_if(updaters_, isDeadComponent);
+    std::erase_if(fixedUpdaters_, isDeadComponent);
     std::erase_if(pendingStart_, isDeadComponent);
     std::erase_if(pendingAwake_, isDeadComponent);
     std::erase_if(objects_,

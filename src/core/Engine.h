@@ -95,10 +95,16 @@ private:
     void UpdateComponents();
     void FlushDestroyed();
     void DestroyNow(GameObject* go);
-    std::vector<Component*> LiveComponents() const;
+    /// The components of `list` that run this frame: started, enabled, alive and active.
+    /// Taken before the calls, as the calls may add or remove components.
+    std::vector<Component*> LiveOf(const std::vector<Component*>& list);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // the components whose type overrides Update / FixedUpdate, in the order they were added
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> liveScratch_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

@@ -24,22 +24,25 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
     go->dontDestroy_ = true;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->parent())
-        if (!t->gameObject->activeSelf_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = active;
     OnHierarchyActiveMaybeChanged(was);
 }
 
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform.parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below is unchanged too
+    activeInHierarchy_ = now;
+    for (Transform* child : transform.children()) child->gameObject->RefreshActiveInHierarchy();
+}
+
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy) {
-    bool now = activeInHierarchy();
-    if (now != wasActiveInHierarchy) NotifyActiveChanged(now);
+    // The whole subtree is brought up to date before any component hears of it.
+    RefreshActiveInHierarchy();
+    if (activeInHierarchy_ != wasActiveInHierarchy) NotifyActiveChanged(activeInHierarchy_);
 }
 
 void GameObject::NotifyActiveChanged(bool nowActive) {
@@ -58,8 +61,9 @@ void GameObject::NotifyActiveChanged(bool nowActive) {
         if (child->gameObject->activeSelf_) child->gameObject->NotifyActiveChanged(nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, unsigned hooks) {
     Component* raw = c.get();
+    raw->hooks_ = hooks;
     raw->gameObject = this;
     raw->transform = &transform;
     components_.push_back(std::move(c));

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/ComponentHooks.h"
 #include "core/Transform.h"
 
 namespace lp {
@@ -32,7 +33,9 @@ public:
     Transform transform{this};
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and every parent active. Kept up to date by SetActive and reparenting,
+    /// so the per-frame walks read a flag instead of climbing the hierarchy.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
     bool survivesSceneLoad() const { return dontDestroy_; }
@@ -44,7 +47,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), ComponentHooks::Of<T>());
         return raw;
     }
     template <class T>
@@ -76,13 +79,16 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject(std::string objectName, uint32_t objectId);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, unsigned hooks);
+    /// Recomputes the cached activity of this object and, where it changed, of its subtree.
+    void RefreshActiveInHierarchy();
     /// Sends enable/disable to the subtree when its effective activity flipped.
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
     void NotifyActiveChanged(bool nowActive);
 
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool dontDestroy_ = false;
     uint32_t id_;

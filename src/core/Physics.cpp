@@ -68,7 +68,8 @@ void Send(Collider* a, Collider* b, int kind) {
         // a copy, as handlers may add components; reused, as events come by the hundred
         thread_local std::vector<Component*> list;
         list.clear();
-        for (auto& c : self->gameObject->components()) list.push_back(c.get());
+        for (auto& c : self->gameObject->components())
+            if (c->hooks() & ComponentHooks::kPhysicsEvents) list.push_back(c.get());
         for (Component* c : list) {
             if (!c->isActiveAndEnabled()) continue;
             bool trigger = a->isTrigger || b->isTrigger;

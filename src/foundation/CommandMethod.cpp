@@ -329,6 +329,16 @@ std::optional<std::array<std::string, 5>> CommandMethod::GetRidgeData(
     return AsArray<std::string, 5>(j, AsText, "桥数据");
 }
 
+std::vector<std::array<std::string, 5>> CommandMethod::GetLevelRidges() {
+    const int level = CurrentLevel();
+    const int count = LevelData::RidgeCountOf(level);
+    std::vector<std::array<std::string, 5>> ridges;
+    for (int i = 0; i < count; ++i)
+        if (auto ridge = GetRidgeData("Level_" + std::to_string(level) + "_" + std::to_string(i)))
+            ridges.push_back(*ridge);
+    return ridges;
+}
+
 std::optional<std::array<int, 3>> CommandMethod::GetShootPosByLevel() {
     const Json* j = LevelEntry(C().levelShootPos, kPropPositionPath, "Shoot");
     return AsArray<int, 3>(j, AsInt, "炮台位置");

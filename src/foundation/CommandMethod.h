@@ -50,6 +50,10 @@ public:
     static std::optional<int> GetFirstPassGold();
     /// [template name, x, y, z, rotation] of a ridge key "Level_<level>_<index>".
     static std::optional<std::array<std::string, 5>> GetRidgeData(const std::string& ridgeName);
+    /// The ridges of the current level: as many as LevelData says the level has, each read
+    /// from its key "Level_<level>_<index>" (a damaged row is logged and left out). A level
+    /// without ridges looks nothing up.
+    static std::vector<std::array<std::string, 5>> GetLevelRidges();
     /// Cannon position [x, y, z] (x and y in hundredths of a unit).
     static std::optional<std::array<int, 3>> GetShootPosByLevel();
     /// Hourglass position [x, y, z] on track `orbital` (0 or 1), x and y in hundredths.

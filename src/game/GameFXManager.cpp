@@ -79,16 +79,12 @@ void GameFXManager::FXInit() {
 
 void GameFXManager::InitRidge() {
     const int level = _levelData->m_Level;
-    const int count = _levelData->GetLevelRidgeData();
-    for (int i = 0; i < count; ++i) {
-        auto data =
-            CommandMethod::GetRidgeData("Level_" + std::to_string(level) + "_" + std::to_string(i));
-        if (!data) continue;
-        GameObject* go = Load(transform, kEffectPrefix + (*data)[0]);
+    for (const auto& data : CommandMethod::GetLevelRidges()) {
+        GameObject* go = Load(transform, kEffectPrefix + data[0]);
         if (!go) continue;
-        go->transform.localPosition = {ParseDecimal((*data)[1]), ParseDecimal((*data)[2]),
-                                       ParseDecimal((*data)[3])};
-        go->transform.localEulerAngles = {0, 0, ParseDecimal((*data)[4])};
+        go->transform.localPosition = {ParseDecimal(data[1]), ParseDecimal(data[2]),
+                                       ParseDecimal(data[3])};
+        go->transform.localEulerAngles = {0, 0, ParseDecimal(data[4])};
         if (level == 55) go->transform.localScale = {1, 1.25f, 1};
     }
 }

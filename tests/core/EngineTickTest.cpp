@@ -2,6 +2,7 @@
 // end-of-frame destruction, seen through a probe component.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,76 @@ TEST(EngineTick, ObjectsCreatedOrDestroyedDuringUpdateAreSafe) {
     GameObject::Create("root")->AddComponent<Spawner>();
     for (int i = 0; i < 5; ++i) engine.Tick(0.016f);
     EXPECT_EQ(engine.ObjectCount(), 1) << "each generation replaces itself";
+}
+
+// The engine calls only the components whose type overrides a hook, found when they are added:
+// a type that inherits its Update or FixedUpdate from a base between it and Component must
+// still be called, and one that overrides nothing never is.
+TEST(EngineTick, HooksInheritedFromABaseBetweenAreStillCalled) {
+    struct Counting : Component {
+        int updates = 0, fixed = 0;
+        void Update() override { ++updates; }
+        void FixedUpdate() override { ++fixed; }
+    };
+    struct Inherits : Counting {};
+    struct Quiet : Component {};
+    Engine engine;
+    GameObject* go = GameObject::Create("go");
+    auto* inherits = go->AddComponent<Inherits>();
+    go->AddComponent<Quiet>();
+    engine.Tick(0.04f);  // two physics steps
+    EXPECT_EQ(inherits->updates, 1);
+    EXPECT_EQ(inherits->fixed, 2);
+    EXPECT_EQ(inherits->hooks() & ComponentHooks::kUpdate, ComponentHooks::kUpdate);
+    EXPECT_EQ(go->GetComponent<Quiet>()->hooks(), 0u);
+}
+
+// activeInHierarchy is a cached flag: every change of a flag or a parent above must reach the
+// whole subtree, and what it says must be what walking the parents says.
+TEST(EngineTick, CachedActivityFollowsFlagsAndReparenting) {
+    Engine engine;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform);
+    GameObject* c = GameObject::Create("c", &b->transform);
+    GameObject* other = GameObject::Create("other");
+    auto walked = [](const GameObject* go) {
+        for (const Transform* t = &go->transform; t; t = t->parent())
+            if (!t->gameObject->activeSelf()) return false;
+        return true;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"root off", [&] { a->SetActive(false); }},
+        {"middle off under an inactive root", [&] { b->SetActive(false); }},
+        {"root on, middle still off", [&] { a->SetActive(true); }},
+        {"middle moved under an inactive root",
+         [&] {
+             other->SetActive(false);
+             b->SetActive(true);
+             b->transform.SetParent(&other->transform);
+         }},
+        {"that root on", [&] { other->SetActive(true); }},
+        {"leaf moved to the top", [&] { c->transform.SetParent(nullptr); }},
+        {"old parent off, leaf unaffected", [&] { b->SetActive(false); }},
+        {"leaf back under the inactive parent", [&] { c->transform.SetParent(&b->transform); }},
+        {"moved under an inactive object already marked for destruction",
+         [&] {
+             GameObject* doomed = GameObject::Create("doomed");
+             doomed->SetActive(false);
+             GameObject::Destroy(doomed);
+             c->transform.SetParent(&doomed->transform);
+             EXPECT_FALSE(c->activeInHierarchy());
+             engine.Tick(0.0f);  // the parent goes, the leaf is left at the top
+         }},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        for (GameObject* go : {a, b, c, other})
+            EXPECT_EQ(go->activeInHierarchy(), walked(go)) << step.what << ": " << go->name;
+    }
 }
 
 struct TriggerLog : Component {

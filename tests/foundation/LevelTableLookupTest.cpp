@@ -252,6 +252,30 @@ TEST_F(LevelTableLookup, OutsideScreenByClass) {
     }
 }
 
+// The table benchmark asked level 1 for "Level_1_0", a ridge level 1 does not have, and logged
+// a missing row on every call: the rows are right, the lookup was wrong. A level's ridges are
+// looked up by its own ridge count, and on the shipped tables every level finds all of them.
+TEST_F(LevelTableLookup, LevelRidgesLogNoMissingRowOnAnyShippedLevel) {
+    Resources::SetRoot(std::string(LONGPO_SOURCE_DIR) + "/resources");
+    Log::StartCapture();
+    for (int level = 1; level <= 75; ++level) {
+        Level().m_Level = level;
+        const auto ridges = CommandMethod::GetLevelRidges();
+        EXPECT_EQ(static_cast<int>(ridges.size()), LevelData::RidgeCountOf(level)) << level;
+        for (const auto& r : ridges) EXPECT_FALSE(r[0].empty()) << level;
+    }
+    for (const auto& line : Log::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    Log::StopCapture();
+}
+
+TEST_F(LevelTableLookup, LevelRidgesLeaveOutADamagedRow) {
+    Log::StartCapture();
+    Level().m_Level = 5;  // one ridge by its count; the fixture table has no row for it
+    EXPECT_TRUE(CommandMethod::GetLevelRidges().empty());
+    EXPECT_TRUE(Log::Contains("关卡表缺少数据：GameData/LevelRidge / Ridge / Level_5_0"));
+    Log::StopCapture();
+}
+
 TEST(LevelDataLayout, TracksAndRidgesByLevel) {
     struct Case {
         int level, tracks, ridges;
