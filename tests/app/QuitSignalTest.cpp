@@ -131,13 +131,14 @@ TEST(SignalsEndHeadlessRunsCleanly, EveryModeExitsWithTheSignalsCodeAndTheStoreI
                     child.Ask(R"({"cmd":"store.set","key":"Gold","value":77})").find("\"ok\":true"),
                     std::string::npos);
                 if (c.inFlight) child.Send(c.inFlight);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
             } else {
-                // the handlers are in place before the store file is made
+                // The handlers are in place before the store file is made. The signal goes at
+                // once: a whole autoplayed endless run takes a few hundred ms headless.
                 for (int i = 0;
                      i < 6000 && !std::filesystem::exists(DataDirectory::StoreFile(data)); ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             child.Signal(c.signal);
             code = child.Wait();
         }
