@@ -1,6 +1,7 @@
 #include "core/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Collider.h"
 
@@ -106,7 +107,91 @@ void NearOnes(float x, float y, float r, const float* xs, const float* ys, const
     }
 }
 
+bool Near(float x, float y, float r, float ox, float oy, float orad) {
+    // the test of NearOnes for one entry, to the bit
+    float dx = x - ox, dy = y - oy;
+    float reach = (r + orad) * 1.0001f + 1e-5f;
+    return dx * dx + dy * dy <= reach * reach;
+}
+
+/// Side of a cell of the broad-phase grid: about a ball across.
+constexpr float kCell = 0.5f;
+/// An entry reaching over more cells than this along an axis (or not finite, or far out) is
+/// "wide": every watcher looks at it, and a wide watcher looks at everyone.
+constexpr int kMaxSpan = 6;
+constexpr float kFarOut = 1e6f;
+
 }  // namespace
+
+bool Physics::CellsOf(float x, float y, float r, Cells& out) {
+    // more than the near test's reach, so two entries that are near share a cell
+    float reach = r * 1.001f + 1e-3f;
+    if (!(std::abs(x) < kFarOut && std::abs(y) < kFarOut && reach < kFarOut)) return false;
+    out.x0 = static_cast<int>(std::floor((x - reach) / kCell));
+    out.x1 = static_cast<int>(std::floor((x + reach) / kCell));
+    out.y0 = static_cast<int>(std::floor((y - reach) / kCell));
+    out.y1 = static_cast<int>(std::floor((y + reach) / kCell));
+    return out.x1 - out.x0 < kMaxSpan && out.y1 - out.y0 < kMaxSpan;
+}
+
+size_t Physics::Bucket(int cx, int cy) const {
+    auto h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u);
+    return (h * 0x9E3779B1u >> 7) & (bucketStart_.size() - 2);
+}
+
+void Physics::BuildGrid() {
+    const size_t n = live_.size();
+    cells_.resize(n);
+    wide_.clear();
+    size_t inserts = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Collider::WorldShape& w = live_[i].shape;
+        cells_[i].wide = !CellsOf(w.center.x, w.center.y, w.bound, cells_[i]);
+        if (cells_[i].wide) {
+            wide_.push_back(static_cast<int32_t>(i));
+            continue;
+        }
+        inserts += static_cast<size_t>((cells_[i].x1 - cells_[i].x0 + 1) *
+                                       (cells_[i].y1 - cells_[i].y0 + 1));
+    }
+    size_t buckets = 64;
+    while (buckets < inserts * 2) buckets *= 2;
+    // one more slot than buckets: the end of the last one
+    bucketStart_.assign(buckets + 1, 0);
+    auto eachCell = [&](const Cells& c, auto&& fn) {
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx) fn(Bucket(cx, cy));
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (!cells_[i].wide) eachCell(cells_[i], [&](size_t b) { ++bucketStart_[b + 1]; });
+    for (size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
+    bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    bucketItems_.resize(inserts);
+    for (size_t i = 0; i < n; ++i)
+        if (!cells_[i].wide)
+            eachCell(cells_[i],
+                     [&](size_t b) { bucketItems_[bucketFill_[b]++] = static_cast<int32_t>(i); });
+    seen_.assign(n, 0);
+}
+
+void Physics::Candidates(size_t watcher, std::vector<int32_t>& out) {
+    out.clear();
+    const uint32_t mark = static_cast<uint32_t>(watcher) + 1;
+    const Cells& c = cells_[watcher];
+    for (int cy = c.y0; cy <= c.y1; ++cy)
+        for (int cx = c.x0; cx <= c.x1; ++cx) {
+            const size_t b = Bucket(cx, cy);
+            for (uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
+                const int32_t i = bucketItems_[k];
+                if (seen_[i] == mark) continue;
+                seen_[i] = mark;
+                out.push_back(i);
+            }
+        }
+    out.insert(out.end(), wide_.begin(), wide_.end());
+    // the pairs are found in the order of the live list, as a scan over all of it finds them
+    std::sort(out.begin(), out.end());
+}
 
 void Physics::Step() {
     live_.clear();
@@ -122,13 +207,31 @@ void Physics::Step() {
         boundX_.push_back(1e30f), boundY_.push_back(1e30f), boundR_.push_back(0);
     near_.resize(boundX_.size());
 
-    // Every watcher against every live collider. With a watcher on one side a pair is watched
-    // whenever the two sit on different objects; two watchers pair once, from the lower one.
+    // Every watcher against every live collider near it. With a watcher on one side a pair is
+    // watched whenever the two sit on different objects; two watchers pair once, from the
+    // lower one. A grid of cells finds the near ones; a wide watcher scans everyone.
     now_.clear();
-    for (const Entry& t : live_) {
+    BuildGrid();
+    auto consider = [&](const Entry& t, size_t i) {
+        const Entry& o = live_[i];
+        if (o.object == t.object) return;
+        if (!LayersCollide(t.layer, o.layer)) return;
+        if (o.watcher && o.collider < t.collider) return;
+        if (!Collider::Overlaps(t.shape, o.shape)) return;
+        now_.push_back({t.collider, o.collider, Key(t.collider, o.collider)});
+    };
+    for (size_t w = 0; w < live_.size(); ++w) {
+        const Entry& t = live_[w];
         if (!t.watcher) continue;
-        NearOnes(t.shape.center.x, t.shape.center.y, t.shape.bound, boundX_.data(), boundY_.data(),
-                 boundR_.data(), boundX_.size(), near_.data());
+        const float x = t.shape.center.x, y = t.shape.center.y, r = t.shape.bound;
+        if (!cells_[w].wide) {
+            Candidates(w, candidates_);
+            for (int32_t i : candidates_)
+                if (Near(x, y, r, boundX_[i], boundY_[i], boundR_[i])) consider(t, i);
+            continue;
+        }
+        NearOnes(x, y, r, boundX_.data(), boundY_.data(), boundR_.data(), boundX_.size(),
+                 near_.data());
         const int32_t* nearFlags = near_.data();
         for (size_t i = 0; i < live_.size(); ++i) {
             // most blocks hold nothing near: skip them whole
@@ -137,13 +240,7 @@ void Physics::Step() {
                 i += kBlock - 1;
                 continue;
             }
-            if (!nearFlags[i]) continue;
-            const Entry& o = live_[i];
-            if (o.object == t.object) continue;
-            if (!LayersCollide(t.layer, o.layer)) continue;
-            if (o.watcher && o.collider < t.collider) continue;
-            if (!Collider::Overlaps(t.shape, o.shape)) continue;
-            now_.push_back({t.collider, o.collider, Key(t.collider, o.collider)});
+            if (nearFlags[i]) consider(t, i);
         }
     }
     // one pair per pair of objects (objects may carry several colliders): the first found

@@ -58,6 +58,25 @@ private:
     // the live entries' bounding circles, side by side so the near test runs over them fast
     std::vector<float> boundX_, boundY_, boundR_;
     std::vector<int32_t> near_;
+
+    // The broad phase: each live entry in the grid cells its reach covers, bucketed by a hash
+    // of the cell (a shared bucket only adds candidates that the near test then drops).
+    struct Cells {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool wide = false;
+    };
+    /// The cells a circle of radius `r` at (x, y) reaches; false when it is wide.
+    static bool CellsOf(float x, float y, float r, Cells& out);
+    size_t Bucket(int cx, int cy) const;
+    void BuildGrid();
+    /// The entries sharing a cell with the watcher, and the wide ones, in live order.
+    void Candidates(size_t watcher, std::vector<int32_t>& out);
+    std::vector<Cells> cells_;
+    std::vector<int32_t> wide_;
+    std::vector<uint32_t> bucketStart_, bucketFill_;
+    std::vector<int32_t> bucketItems_;
+    std::vector<uint32_t> seen_;
+    std::vector<int32_t> candidates_;
 };
 
 }  // namespace lp
