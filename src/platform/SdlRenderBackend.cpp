@@ -76,7 +76,7 @@ bool NeedsSplit(const std::vector<Vertex>& v, const std::vector<int>& idx, doubl
 }  // namespace
 
 std::string SdlRenderBackend::DefaultFontPath() {
-    return Resources::root() + "/fonts/wqy-microhei.ttc";
+    return Resources::root() + "/fonts/wqy-microhei-subset.ttf";
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,

@@ -29,6 +29,10 @@ game --headless --level 1 --frames 90 --screenshot "$work/shot.png" ||
 SDL_VIDEODRIVER=dummy game --level 1 --frames 90 || { echo "the installed game did not open"; exit 1; }
 [ -s "$work/xdg/longpo/longpo.db" ] || { echo "no save in the XDG data directory"; exit 1; }
 
+# What a player downloads and installs: the binary and its resources, at most 3 MB.
+shipped=$(( $(stat -c %s "$work/root/usr/games/longpo") +
+            $(du -sb "$work/root/usr/share/games/longpo" | cut -f1) ))
+[ "$shipped" -le 3000000 ] || { echo "shipped size $shipped bytes is over 3 MB"; exit 1; }
 # The installed resources are the ones read: without its track, level 1 looks different.
 game --headless --preview-level 1 --screenshot "$work/with-track.png"
 mv "$work/root/usr/share/games/longpo/resources/MapConfig/Map_1.json" "$work/Map_1.json"
@@ -37,4 +41,4 @@ if cmp -s "$work/with-track.png" "$work/without-track.png"; then
   echo "the installed game read its resources from somewhere else"
   exit 1
 fi
-echo "package ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
+echo "package ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, shipped $shipped bytes"
