@@ -1,9 +1,11 @@
 #include "foundation/CommandMethod.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 #include "core/Engine.h"
 #include "core/ParseFloat.h"
@@ -26,6 +28,16 @@ constexpr const char* kBallRandomPath = "GameData/LevelBallRandom";
 constexpr const char* kPropPositionPath = "GameData/LevelPropPosition";
 constexpr const char* kStarScorePath = "GameData/LevelStarScore";
 constexpr const char* kRidgePath = "GameData/LevelRidge";
+
+// Sane ranges of table values (the shipped tables stay well inside them). A value beyond one
+// is held to it on load and logged: a typo must not make a level of two billion balls.
+constexpr int kMaxBallCount = 1000;
+constexpr float kMinMoveTime = 0.05f, kMaxMoveTime = 20.0f;
+constexpr int kMaxRunLength = 50;
+constexpr int kMaxColourWeight = 10000;
+constexpr int kMaxStarScore = 10000000;
+constexpr int kMaxFirstPassGold = 100000;
+constexpr int kMaxPosition = 10000;  ///< hundredths of a unit
 
 /// Move times become speeds: the distance a chain covers per move time.
 constexpr float kSpeedFactor = 2.2f;
@@ -144,6 +156,29 @@ std::optional<std::string> AsText(const Json& j) {
     return std::nullopt;
 }
 
+template <class T>
+T Bounded(T v, T lo, T hi, const char* what) {
+    if (v >= lo && v <= hi) return v;
+    const T held = std::clamp(v, lo, hi);
+    std::ostringstream line;
+    line << "关卡表数值超出范围，已限制：" << what << " " << v << " -> " << held;
+    Log::Warning(line.str());
+    return held;
+}
+
+template <class T, size_t N>
+std::array<T, N> BoundedAll(std::array<T, N> values, T lo, T hi, const char* what) {
+    for (T& v : values) v = Bounded(v, lo, hi, what);
+    return values;
+}
+
+template <class T, size_t N>
+std::optional<std::array<T, N>> BoundedAll(std::optional<std::array<T, N>> values, T lo, T hi,
+                                           const char* what) {
+    if (values) *values = BoundedAll(*values, lo, hi, what);
+    return values;
+}
+
 template <class T, class Convert>
 std::optional<std::vector<T>> AsList(const Json* j, Convert convert) {
     if (!j || !j->is_array()) return std::nullopt;
@@ -207,6 +242,8 @@ std::optional<std::vector<int>> LevelColourWeights() {
     const Json* j = LevelEntry(C().levelBallRandom, kBallRandomPath, "Level");
     auto weights = AsList<int>(j, AsInt);
     if (j && !weights) Log::Error("关卡表数据格式错误：颜色权重 " + j->dump());
+    if (weights)
+        for (int& w : *weights) w = Bounded(w, 0, kMaxColourWeight, "颜色权重");
     return weights;
 }
 }  // namespace
@@ -244,8 +281,14 @@ std::optional<int> CommandMethod::LoadLevelBallsCount() {
         Log::Error("关卡球数不存在，关卡：" + std::to_string(level));
         return std::nullopt;
     }
-    Log::Info("关卡 " + std::to_string(level) + " 球数：" + std::to_string(counts[level - 1]));
-    return counts[level - 1];
+    if (counts[level - 1] < 1) {
+        Log::Error("关卡球数无效，关卡：" + std::to_string(level) + " 球数：" +
+                   std::to_string(counts[level - 1]));
+        return std::nullopt;
+    }
+    const int count = Bounded(counts[level - 1], 1, kMaxBallCount, "关卡球数");
+    Log::Info("关卡 " + std::to_string(level) + " 球数：" + std::to_string(count));
+    return count;
 }
 
 std::optional<std::array<float, 2>> CommandMethod::LoadLevelBallsSpeed() {
@@ -257,6 +300,7 @@ std::optional<std::array<float, 2>> CommandMethod::LoadLevelBallsSpeed() {
         return std::nullopt;
     }
     Log::Info("关卡 " + std::to_string(CurrentLevel()) + " 移动时间：" + j->dump());
+    times = BoundedAll(*times, kMinMoveTime, kMaxMoveTime, "移动时间");
     return std::array<float, 2>{kSpeedFactor / (*times)[0], kSpeedFactor / (*times)[1]};
 }
 
@@ -274,8 +318,11 @@ std::vector<BallColor> CommandMethod::LevelRandomBallColors() {
     auto weights = LevelColourWeights();
     if (!run || !weights) return {};
     Log::Info("关卡 " + std::to_string(CurrentLevel()) + " 连续球参数：" + j->dump());
-    return RunsOfColours(GameData::Ins()->LevelDataIns.m_BallNumber, (*run)[0], (*run)[1],
-                         (*run)[2], [&] { return static_cast<BallColor>(Rand(*weights)); });
+    const int minRun = Bounded((*run)[0], 1, kMaxRunLength, "连续球参数");
+    const int maxRun = Bounded((*run)[1], 1, kMaxRunLength, "连续球参数");
+    const int oneBallChance = Bounded((*run)[2], 0, 100, "连续球参数");
+    return RunsOfColours(GameData::Ins()->LevelDataIns.m_BallNumber, minRun, maxRun, oneBallChance,
+                         [&] { return static_cast<BallColor>(Rand(*weights)); });
 }
 
 std::vector<BallColor> CommandMethod::LevelRandomBallColorsByEveryDay() {
@@ -312,7 +359,7 @@ int CommandMethod::GetNextBallCount(int minBallNumber, int maxBallNumber, int On
 
 std::optional<std::array<int, 3>> CommandMethod::GetStarScore() {
     const Json* j = LevelEntry(C().levelStarScoreGold, kStarScorePath, "StarScore");
-    return AsArray<int, 3>(j, AsInt, "星级分数");
+    return BoundedAll(AsArray<int, 3>(j, AsInt, "星级分数"), 0, kMaxStarScore, "星级分数");
 }
 
 std::optional<int> CommandMethod::GetFirstPassGold() {
@@ -320,6 +367,7 @@ std::optional<int> CommandMethod::GetFirstPassGold() {
     if (!j) return std::nullopt;
     auto gold = AsInt(*j);
     if (!gold) Log::Error("关卡表数据格式错误：首通金币 " + j->dump());
+    if (gold) *gold = Bounded(*gold, 0, kMaxFirstPassGold, "首通金币");
     return gold;
 }
 
@@ -341,13 +389,15 @@ std::vector<std::array<std::string, 5>> CommandMethod::GetLevelRidges() {
 
 std::optional<std::array<int, 3>> CommandMethod::GetShootPosByLevel() {
     const Json* j = LevelEntry(C().levelShootPos, kPropPositionPath, "Shoot");
-    return AsArray<int, 3>(j, AsInt, "炮台位置");
+    return BoundedAll(AsArray<int, 3>(j, AsInt, "炮台位置"), -kMaxPosition, kMaxPosition,
+                      "炮台位置");
 }
 
 std::optional<std::array<int, 3>> CommandMethod::GetHourGlassPosByLevel(int orbital) {
     const std::string key = "HourGlass_" + std::to_string(orbital);
     const Json* j = LevelEntry(C().levelShootPos, kPropPositionPath, key);
-    return AsArray<int, 3>(j, AsInt, "沙漏位置");
+    return BoundedAll(AsArray<int, 3>(j, AsInt, "沙漏位置"), -kMaxPosition, kMaxPosition,
+                      "沙漏位置");
 }
 
 int CommandMethod::GetDifficultyByScore(int totalScore) {

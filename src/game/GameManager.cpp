@@ -100,12 +100,7 @@ void GameManager::LevelInit() {
             Data().SetChallengesNumberByEndLess(Data().ChallengesNumberByEndLess() + 1);
             break;
         case GameModel::CheckPoint:
-            if (auto speeds = CommandMethod::LoadLevelBallsSpeed()) {
-                ApplySpeeds(*speeds);
-            } else {
-                Log::Error("关卡速度表缺失，关卡无法开始: " + std::to_string(m_Level));
-                ApplySpeeds({0, 0});
-            }
+            ApplySpeeds(CommandMethod::LoadLevelBallsSpeed().value_or(std::array<float, 2>{}));
             break;
     }
 
@@ -139,14 +134,47 @@ void GameManager::LevelInit() {
             if (LogicManagers[i]) LogicManagers[i]->Init(i, mapConfig[i]);
     }
 
+    levelReady_ = tracksReady;
+    if (Data().gameModel == GameModel::CheckPoint) {
+        std::vector<std::string> missing = MissingLevelTables();
+        if (!tracksReady) missing.push_back("轨道资源");
+        if (!missing.empty()) LevelCannotStart(missing);
+    }
+
     if (gameFXManager) gameFXManager->FXInit();
     gsBehindPoints.clear();
     Log::Info("当前关卡: " + std::to_string(m_Level) + ",球总数: " +
               std::to_string(level.m_BallNumber) + ",当前生命值：" + std::to_string(m_LifeValue));
 }
 
+std::vector<std::string> GameManager::MissingLevelTables() const {
+    std::vector<std::string> missing;
+    if (!CommandMethod::LoadLevelBallsSpeed()) missing.push_back("速度表");
+    if (!CommandMethod::LoadLevelBallsCount()) missing.push_back("球数表");
+    if (!CommandMethod::GetStarScore()) missing.push_back("星级分数表");
+    // The colour sequence was drawn by the tracks' factories from the colour table.
+    for (int i = 0; i < m_NumberOfTrack && i < 2; ++i) {
+        const GameLogicManager* logic = LogicManagers[i];
+        if (logic && logic->factoryManager && logic->factoryManager->RandomBallColors.empty()) {
+            missing.push_back("颜色表");
+            break;
+        }
+    }
+    return missing;
+}
+
+void GameManager::LevelCannotStart(const std::vector<std::string>& missing) {
+    std::string what;
+    for (const std::string& m : missing) what += (what.empty() ? "" : "、") + m;
+    Log::Error("关卡无法开始: " + std::to_string(m_Level) + "（" + what + "缺失或损坏）");
+    // Nothing moves, nothing is scored: the run never leaves Default and the player goes back.
+    levelReady_ = false;
+    mapConfig = {};
+    if (gameUiManager) gameUiManager->LevelCannotStart(kLevelCannotStartText);
+}
+
 void GameManager::StartGame() {
-    if (!mapConfig[0]) return;
+    if (!levelReady_ || !mapConfig[0]) return;
     auto toPlaying = [this] { SetGameState(GameState::Playing); };
     if (!gameFXManager) {
         toPlaying();

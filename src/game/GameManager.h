@@ -57,6 +57,11 @@ public:
 
     // --- Level and state (game controller) ---
     void LevelInit();
+    /// What the player reads when a level's tables or tracks are broken; the game then
+    /// returns to the lobby without starting or awarding anything.
+    static constexpr const char* kLevelCannotStartText = "关卡数据有误，暂时无法开始";
+    /// False once LevelInit found the level cannot be set up.
+    bool levelReady() const { return levelReady_; }
     void StartGame();
     void PauseGame();
     void GoOnGame();
@@ -112,6 +117,11 @@ private:
     void ApplySpeeds(const std::array<float, 2>& speeds);
     int StartingLives() const;
     void UpdateDailyCountTitle(int count);
+    /// The numbered level's tables that are missing or broken (empty when it can start).
+    std::vector<std::string> MissingLevelTables() const;
+    void LevelCannotStart(const std::vector<std::string>& missing);
+
+    bool levelReady_ = true;
 };
 
 }  // namespace lp

@@ -466,6 +466,11 @@ void GameUIManager::ShowLog(const std::string& text) {
     SetText(Textlog, text);
 }
 
+void GameUIManager::LevelCannotStart(const std::string& text) {
+    ShowLog(text);
+    Invoke("LevelCannotStart", 2.5f, [this] { BackLobby(); });
+}
+
 void GameUIManager::OnClickLogPanelCloseFun() {
     if (ShowLogPanel) ShowLogPanel->gameObject->SetActive(false);
 }

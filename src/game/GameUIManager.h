@@ -127,6 +127,8 @@ public:
     void SetBGMVolume();
     void PlayBTNSound();
     void ShowLog(const std::string& text);
+    /// Shows `text` on the message board and returns to the lobby a moment later.
+    void LevelCannotStart(const std::string& text) override;
     void OnClickLogPanelCloseFun();
     void ShowLog2(const std::string& text);
     void HideLog();

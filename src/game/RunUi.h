@@ -22,6 +22,8 @@ public:
     virtual void SuccessByEveryDay() = 0;
     virtual void FailByModel(bool isEveryDay) = 0;
     virtual void SuccessByEndLess(int totalScore) = 0;
+    /// The level cannot be set up: tell the player `text` and take them back to the lobby.
+    virtual void LevelCannotStart(const std::string& text) = 0;
 
 protected:
     RunUi() { current_ = this; }

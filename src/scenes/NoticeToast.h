@@ -1,8 +1,8 @@
 #pragma once
 // A short message over whatever scene is showing, for news the player must hear wherever they
-// are: the save cannot be used this run, progress could not be saved, a level cannot be set
-// up. It lives for the whole run (kept across scene loads), shows one text at a time for a few
-// seconds and takes no touches. It picks up the store's notices by itself.
+// are: the save cannot be used this run, or progress could not be saved. It lives for the
+// whole run (kept across scene loads), shows one text at a time for a few seconds and takes
+// no touches. It picks up the store's notices by itself.
 #include <string>
 
 #include "core/Component.h"
@@ -18,7 +18,6 @@ public:
     static constexpr float kShowSeconds = 2.5f;
     static constexpr const char* kRunningOnMemoryText = "存档暂时打不开，本次进度不会保存";
     static constexpr const char* kWriteFailedText = "进度没能保存，请检查存储空间";
-    static constexpr const char* kLevelCannotStartText = "关卡数据有误，暂时无法开始";
 
     /// The toast of this engine, made on the first call.
     static NoticeToast* Install();
