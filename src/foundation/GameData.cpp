@@ -1,6 +1,7 @@
 #include "foundation/GameData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "core/Engine.h"
@@ -60,6 +61,18 @@ void WriteList(PlayerKey key, const std::vector<int>& values) {
 std::vector<int> ReadSlots(PlayerKey key) {
     std::vector<int> slots = ReadList(key).value_or(std::vector<int>{});
     slots.resize(GameData::kSlotCount, 0);
+    return slots;
+}
+
+/// The slots of a stored array held to [least, most]: a damaged or edited save must not give
+/// a skill level or a prop count that overflows what is computed from it.
+std::vector<int> ReadSlotsWithin(PlayerKey key, int least, int most) {
+    std::vector<int> slots = ReadSlots(key);
+    for (int& v : slots) {
+        if (v >= least && v <= most) continue;
+        Log::Warning("存档数值超出范围，已限制：" + KeyName(key) + " " + std::to_string(v));
+        v = std::clamp(v, least, most);
+    }
     return slots;
 }
 
@@ -177,13 +190,14 @@ void GameData::SetDifficultyEndLess(int value) {
 }
 
 int GameData::ChallengesNumber() const {
-    return Store().GetInt("ChallengesNumber", 0);
+    // -1 marks today's challenge as won; the count of tries is kept far from overflowing.
+    return std::clamp(Store().GetInt("ChallengesNumber", 0), -1, kMaxChallenges);
 }
 void GameData::SetChallengesNumber(int v) {
     Store().SetInt("ChallengesNumber", v);
 }
 int GameData::ChallengesNumberByEndLess() const {
-    return Store().GetInt("ChallengesNumberByEndLess", 0);
+    return std::clamp(Store().GetInt("ChallengesNumberByEndLess", 0), -1, kMaxChallenges);
 }
 void GameData::SetChallengesNumberByEndLess(int v) {
     Store().SetInt("ChallengesNumberByEndLess", v);
@@ -240,14 +254,14 @@ void GameData::SetKTPlayMaxValue(int v) {
 }
 
 std::vector<int> GameData::GetPropLevelArr() const {
-    return ReadSlots(PlayerKey::SkillLevelArr);
+    return ReadSlotsWithin(PlayerKey::SkillLevelArr, 0, kMaxSkillLevel);
 }
 void GameData::SetPropLevelArr(const std::vector<int>& levels) {
     WriteList(PlayerKey::SkillLevelArr, levels);
 }
 
 std::vector<int> GameData::GetPropSkillCountArr() const {
-    return ReadSlots(PlayerKey::PlayerPropCountArr);
+    return ReadSlotsWithin(PlayerKey::PlayerPropCountArr, -kMaxPropCount, kMaxPropCount);
 }
 void GameData::SetPropSkillCountArr(const std::vector<int>& counts) {
     WriteList(PlayerKey::PlayerPropCountArr, counts);
@@ -259,7 +273,8 @@ void GameData::SetPropSkillCountArr(int index, int useNumber) {
         Log::Warning("道具序号超出范围：" + std::to_string(index));
         return;
     }
-    counts[index] += useNumber;
+    counts[index] = static_cast<int>(
+        std::clamp<int64_t>(int64_t{counts[index]} + useNumber, -kMaxPropCount, kMaxPropCount));
     SetPropSkillCountArr(counts);
 }
 

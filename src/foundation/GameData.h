@@ -24,6 +24,11 @@ public:
 
     static constexpr int LevelCount = 75;
     static constexpr int kSlotCount = 5;  ///< length of the prop-count and skill-level arrays
+    /// Ranges stored values are held to on read (an upgrade stops at level 7; a prop count may
+    /// go below zero, within the same distance).
+    static constexpr int kMaxSkillLevel = 7;
+    static constexpr int kMaxPropCount = 99999;
+    static constexpr int kMaxChallenges = 1000000;
 
     void Init();
     /// Sets the four share strings to their built-in defaults.
