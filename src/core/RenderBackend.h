@@ -1,6 +1,8 @@
 #pragma once
 // What a renderer backend draws: textured triangles and text, in screen pixels with the
 // origin at the top-left. The engine turns sprites, balls and widgets into these.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +41,18 @@ struct TextDraw {
     float outlinePx = 0;
     Color outlineColor = Color::Black();
 };
+
+/// Where a text block sits in its box along one axis: 0 start, 0.5 middle, 1 end.
+inline float TextAlignFraction(TextAlign a, bool vertical) {
+    int i = static_cast<int>(a);  // the enum runs upper..lower rows of left..right
+    return (vertical ? i / 3 : i % 3) * 0.5f;
+}
+
+/// The whole-pixel font size a backend draws a TextDraw's fontPx at (1..512).
+inline int TextPixelSize(float fontPx) {
+    if (!std::isfinite(fontPx)) return 1;
+    return std::clamp(static_cast<int>(std::lround(fontPx)), 1, 512);
+}
 
 class RenderBackend {
 public:

@@ -46,12 +46,6 @@ std::vector<std::string> Tokens(const std::string& line) {
     return out;
 }
 
-/// Where a block sits in its box along one axis: 0 start, 0.5 middle, 1 end.
-float AlignFraction(TextAlign a, bool vertical) {
-    int i = static_cast<int>(a);  // the enum runs upper..lower rows of left..right
-    return (vertical ? i / 3 : i % 3) * 0.5f;
-}
-
 }  // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& fontPath)
@@ -81,8 +75,7 @@ SdlTextRenderer::~SdlTextRenderer() {
 }
 
 int SdlTextRenderer::PixelSize(float fontPx) {
-    if (!std::isfinite(fontPx)) return 1;
-    return std::clamp(static_cast<int>(std::lround(fontPx)), 1, 512);
+    return TextPixelSize(fontPx);
 }
 
 TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
@@ -190,7 +183,7 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
             : nullptr;
     if (canvas) {
         SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-        float along = AlignFraction(text.align, false);
+        float along = TextAlignFraction(text.align, false);
         for (size_t i = 0; i < lines.size(); ++i) {
             Line& l = rendered[i];
             if (!l.fill) continue;
@@ -251,8 +244,8 @@ void SdlTextRenderer::Draw(const TextDraw& text) {
     if (!block) block = Render(key, text, px, outlinePx);
     if (!block) return;
 
-    float x = text.box.x + (text.box.w - block->width) * AlignFraction(text.align, false);
-    float y = text.box.y + (text.box.h - block->height) * AlignFraction(text.align, true);
+    float x = text.box.x + (text.box.w - block->width) * TextAlignFraction(text.align, false);
+    float y = text.box.y + (text.box.h - block->height) * TextAlignFraction(text.align, true);
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(block->width),
                   static_cast<float>(block->height)};
     SDL_SetTextureAlphaMod(block->texture,

@@ -16,15 +16,6 @@ int Byte(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-float AlignFraction(TextAlign a, bool vertical) {
-    int i = static_cast<int>(a);  // the enum runs upper..lower rows of left..right
-    return (vertical ? i / 3 : i % 3) * 0.5f;
-}
-
-int PixelSize(float fontPx) {
-    if (!std::isfinite(fontPx)) return 1;
-    return std::clamp(static_cast<int>(std::lround(fontPx)), 1, 512);
-}
 }  // namespace
 
 bool WebRenderBackend::Open() {
@@ -79,11 +70,11 @@ void WebRenderBackend::DrawText(const TextDraw& text) {
     if (!(std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f && std::abs(b.w) < 1e6f &&
           std::abs(b.h) < 1e6f))
         return;  // a broken layout: nothing sensible to draw
-    const int px = PixelSize(text.fontPx);
+    const int px = TextPixelSize(text.fontPx);
     const int outline =
         text.outlinePx > 0 ? std::clamp(static_cast<int>(std::lround(text.outlinePx)), 1, 32) : 0;
     const int wrap = text.wrap ? static_cast<int>(b.w) : 0;
-    const float alongX = AlignFraction(text.align, false);
+    const float alongX = TextAlignFraction(text.align, false);
     std::string key = text.text;
     key += '\x1f';
     for (int v : {px, outline, Byte(text.color.r), Byte(text.color.g), Byte(text.color.b),
@@ -103,7 +94,7 @@ void WebRenderBackend::DrawText(const TextDraw& text) {
     TextBlock& block = it->second;
     block.lastUsed = frame_;
     const float x = std::round(b.x + (b.w - block.width) * alongX);
-    const float y = std::round(b.y + (b.h - block.height) * AlignFraction(text.align, true));
+    const float y = std::round(b.y + (b.h - block.height) * TextAlignFraction(text.align, true));
     const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
     const Color tint{1, 1, 1, std::clamp(text.color.a, 0.0f, 1.0f)};
     quad_ = {{x, y, 0, 0, tint},
@@ -116,7 +107,7 @@ void WebRenderBackend::DrawText(const TextDraw& text) {
 
 Vec2 WebRenderBackend::MeasureText(const std::string& text, float fontPx) {
     float out[2] = {0, 0};
-    lp_text_measure(text.c_str(), PixelSize(fontPx), out);
+    lp_text_measure(text.c_str(), TextPixelSize(fontPx), out);
     return {out[0], out[1]};
 }
 
