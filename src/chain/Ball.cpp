@@ -15,6 +15,7 @@
 #include "core/Time.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
+#include "foundation/SpecialBalls.h"
 #include "chain/ChainHost.h"
 
 namespace lp {
@@ -47,25 +48,7 @@ std::string TypeNumber(BallType t) {
 }  // namespace
 
 const char* Ball::TypeName(BallType type) {
-    switch (type) {
-        case BallType::normal:
-            return "normal";
-        case BallType::colours:
-            return "colours";
-        case BallType::bomb:
-            return "bomb";
-        case BallType::eliminate:
-            return "eliminate";
-        case BallType::suspend:
-            return "suspend";
-        case BallType::retreat:
-            return "retreat";
-        case BallType::retard:
-            return "retard";
-        case BallType::bubble:
-            return "bubble";
-    }
-    return "normal";
+    return SpecialBalls::Name(type);
 }
 
 Ball* Ball::Tail() {
@@ -142,8 +125,10 @@ void Ball::InitMaterial() {
         default: {
             if (!childTrans_1) break;
             childTrans_1->gameObject->SetActive(true);
-            if (auto* icon = childTrans_1->gameObject->GetComponent<SpriteRenderer>()) {
-                icon->sprite = LoadSprite("Sprites/Ball/BallProp_" + TypeNumber(ballType));
+            const SpecialBall* kind = SpecialBalls::Find(ballType);
+            auto* icon = childTrans_1->gameObject->GetComponent<SpriteRenderer>();
+            if (icon && kind) {
+                icon->sprite = LoadSprite(kind->icon);
                 icon->material = LoadMaterial("Materials/SpecialBalls/BallProp_" +
                                               ColorNumber(ballColor) + "_" + TypeNumber(ballType));
             }
@@ -209,7 +194,8 @@ void Ball::StartSpecialBall(BallType type) {
     eff->transform.localPosition = Vec3::Zero();
     if (eff->transform.childCount() > 0) {
         if (auto* ps = eff->transform.GetChild(0)->gameObject->GetComponent<ParticleSystem>()) {
-            if (SpritePtr icon = LoadSprite("Sprites/Ball/BallProp_" + TypeNumber(type)))
+            const SpecialBall* kind = SpecialBalls::Find(type);
+            if (SpritePtr icon = kind ? LoadSprite(kind->icon) : nullptr)
                 ps->InstanceMaterial().mainTexture = icon->texture;
         }
     }

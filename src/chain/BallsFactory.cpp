@@ -15,6 +15,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
+#include "foundation/SpecialBalls.h"
 #include "chain/ChainHost.h"
 
 namespace lp {
@@ -200,9 +201,7 @@ void BallsFactory::RandomSpecialBall() {
     Ball* b = BallsList[Random::Range(0, static_cast<int>(BallsList.size()))];
     if (Contains(SpecialBallList, b)) return;
     data->SpecialBallCount += 1;
-    const auto type = static_cast<BallType>(Random::Range(static_cast<int>(BallType::eliminate),
-                                                          static_cast<int>(BallType::bubble) + 1));
-    b->StartSpecialBall(type);
+    b->StartSpecialBall(SpecialBalls::Draw(Random::Range(0, SpecialBalls::TotalDrawWeight())));
     SpecialBallList.push_back(b);
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "foundation/PoolManager.h"
+#include "foundation/SpecialBalls.h"
 #include "chain/ChainHost.h"
 
 namespace lp {
@@ -49,27 +50,6 @@ float PlaneDistance(Vec3 a, Vec3 b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-/// Sound index of a special type, -1 for a type without one.
-int SpecialAudioIndex(BallType type) {
-    switch (type) {
-        case BallType::colours:
-            return 0;
-        case BallType::bomb:
-            return 1;
-        case BallType::eliminate:
-            return 2;
-        case BallType::retard:
-            return 3;
-        case BallType::suspend:
-            return 4;
-        case BallType::retreat:
-            return 5;
-        case BallType::bubble:
-            return 6;
-        default:
-            return -1;
-    }
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -617,31 +597,29 @@ void GameLogicManager::DesSpecialBall(Ball* ball) {
     }
     ball->DeleteFlag = true;
     gameManager->UpdateGetScore(10);
-    switch (ball->ballType) {
-        case BallType::eliminate:
+    const SpecialBall* kind = SpecialBalls::Find(ball->ballType);
+    if (!kind || kind->effect == SpecialEffect::Shot) return;
+    PlaySpecialAudio(ball->ballType);
+    switch (kind->effect) {
+        case SpecialEffect::ArmEliminate:
             if (ballsCannon) ballsCannon->ChangeCannonBall(BallType::eliminate);
-            PlaySpecialAudio(BallType::eliminate);
             break;
-        case BallType::suspend:
-            gameManager->SetMoveStatusTime(ChainHost::kPauseSlot, 2);
-            PlaySpecialAudio(BallType::suspend);
+        case SpecialEffect::PauseChain:
+            gameManager->SetMoveStatusTime(ChainHost::kPauseSlot, kind->seconds);
             break;
-        case BallType::retreat:
-            gameManager->SetMoveStatusTime(ChainHost::kBackSlot, 2);
-            PlaySpecialAudio(BallType::retreat);
+        case SpecialEffect::BackChain:
+            gameManager->SetMoveStatusTime(ChainHost::kBackSlot, kind->seconds);
             break;
-        case BallType::retard:
-            gameManager->SetMoveStatusTime(ChainHost::kSlowSlot, 2);
-            PlaySpecialAudio(BallType::retard);
+        case SpecialEffect::SlowChain:
+            gameManager->SetMoveStatusTime(ChainHost::kSlowSlot, kind->seconds);
             break;
-        case BallType::bubble:
-            PlaySpecialAudio(BallType::bubble);
+        case SpecialEffect::Blast:
             if (!Contains(bubbleBallsList, ball)) {
                 bubbleBallsList.push_back(ball);
                 gameManager->BombEliminate(ball->transform->position(), m_LogicManagerIndex);
             }
             break;
-        default:
+        case SpecialEffect::Shot:
             break;
     }
 }
@@ -779,7 +757,7 @@ void GameLogicManager::DesSkillYunShi(Vec3 pos) {
 
 void GameLogicManager::PlaySpecialAudio(BallType type) {
     if (!SoundOn() || !SpecialAudioSource) return;
-    const int index = SpecialAudioIndex(type);
+    const int index = SpecialBalls::IndexOf(type);
     if (index >= 0 && index < static_cast<int>(SpecialBallAudioClips.size()))
         SpecialAudioSource->clip = SpecialBallAudioClips[index];
     SpecialAudioSource->Play();

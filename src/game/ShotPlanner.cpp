@@ -6,6 +6,7 @@
 
 #include "foundation/MapConfig.h"
 #include "foundation/CommandMethod.h"
+#include "foundation/SpecialBalls.h"
 
 namespace lp {
 
@@ -85,18 +86,12 @@ std::pair<int, int> RunAround(const std::vector<C>& cells, int idx) {
     return {l, r};
 }
 
+/// What setting off a special ball of the chain is worth: a blast most, any other chain effect
+/// a bonus, a cannon kind (which does nothing when removed) nothing.
 float SpecialWorth(BallType t) {
-    switch (t) {
-        case BallType::suspend:
-        case BallType::retreat:
-        case BallType::retard:
-        case BallType::eliminate:
-            return kSpecialBonus;
-        case BallType::bubble:
-            return kBubbleBonus;
-        default:
-            return 0;
-    }
+    const SpecialBall* kind = SpecialBalls::Find(t);
+    if (!kind || kind->effect == SpecialEffect::Shot) return 0;
+    return kind->effect == SpecialEffect::Blast ? kBubbleBonus : kSpecialBonus;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/SpriteRenderer.h"
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
+#include "foundation/SpecialBalls.h"
 #include "game/GameAutomation.h"
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
@@ -82,8 +83,8 @@ GameLogicManager* BuildTrack(Transform* parent, int index) {
     auto* logic = logicObj->AddComponent<GameLogicManager>();
     GameObject* specialObj = GameObject::Create("SpecialAudio", &logicObj->transform);
     logic->SpecialAudioSource = specialObj->AddComponent<AudioSource>();
-    for (const char* clip : SoundPaths::kSpecialBallList)
-        logic->SpecialBallAudioClips.push_back(Resources::LoadAudio(clip));
+    for (const SpecialBall& kind : SpecialBalls::All())
+        logic->SpecialBallAudioClips.push_back(Resources::LoadAudio(kind.sound));
     for (int step = 1; step <= SoundPaths::kPopSteps; ++step)
         logic->PopAudioClips.push_back(Resources::LoadAudio(SoundPaths::Pop(step)));
 

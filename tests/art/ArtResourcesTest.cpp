@@ -48,7 +48,8 @@ TEST_F(ArtResources, BallMaterialsHaveOneTurnOfFrames) {
 }
 
 TEST_F(ArtResources, SpecialBallIconsAndTheirMaterialsShareOnePicture) {
-    for (int type : ArtPaths::kIconTypes) {
+    for (const SpecialBall& kind : SpecialBalls::All()) {
+        const int type = static_cast<int>(kind.type);
         SpritePtr icon = Resources::LoadSprite(ArtPaths::BallPropSprite(type));
         ASSERT_TRUE(icon && icon->texture) << type;
         EXPECT_NEAR(icon->worldSize().x, BallArt::kIconWorldSize, 1e-3f) << type;
@@ -58,7 +59,7 @@ TEST_F(ArtResources, SpecialBallIconsAndTheirMaterialsShareOnePicture) {
             EXPECT_EQ(m->mainTexture, icon->texture) << c << "_" << type;
         }
     }
-    EXPECT_FALSE(Resources::LoadSprite(ArtPaths::BallPropSprite(0)));  // plain balls have none
+    EXPECT_EQ(ArtPaths::BallPropSprite(0), "");  // plain balls have none
 }
 
 TEST_F(ArtResources, EverySpriteResolves) {
@@ -139,7 +140,7 @@ TEST_F(ArtResources, EverySoundResolves) {
         SoundPaths::kMeteor,     SoundPaths::kSkillBack, SoundPaths::kHourglass,
         SoundPaths::kWarning,    SoundPaths::kRibbon,    SoundPaths::kScore100,
         SoundPaths::kLobbyMusic, SoundPaths::kGameMusic};
-    for (const char* p : SoundPaths::kSpecialBallList) paths.push_back(p);
+    for (const SpecialBall& kind : SpecialBalls::All()) paths.push_back(kind.sound);
     for (int i = 1; i <= SoundPaths::kPopSteps; ++i) paths.push_back(SoundPaths::Pop(i));
     for (const std::string& p : paths) {
         AudioClipPtr clip = Resources::LoadAudio(p);

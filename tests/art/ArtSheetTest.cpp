@@ -46,7 +46,7 @@ TEST(ArtSheet, WritesBallsIconsAndInterface) {
     addMaterial(ArtPaths::CannonBallMaterial("colours"), 1);
     addMaterial(ArtPaths::BallMaterial("colours"), 1);
     addMaterial(ArtPaths::BallMaterial("bomb"), 1);
-    for (int t : ArtPaths::kIconTypes) addSprite(ArtPaths::BallPropSprite(t));
+    for (const SpecialBall& kind : SpecialBalls::All()) addSprite(kind.icon);
     for (int c = -1; c < 6; ++c) addSprite(ArtPaths::BallTail(c));
     for (const char* p :
          {ArtPaths::kShootBomb,     ArtPaths::kShootEliminate, ArtPaths::kBallShadow,

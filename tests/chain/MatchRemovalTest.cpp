@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/AudioSource.h"
 #include "core/Random.h"
+#include "foundation/SpecialBalls.h"
 
 #include "helpers/ChainFixture.h"
 
@@ -201,15 +203,16 @@ TEST_F(MatchRemovalTest, TimedSpecialBallsInARemovedRunLengthenTheirTimers) {
         T first, second;
         int slot;
         float balls;  // how many of that type went
-        const char* sound;
     };
     const Case cases[] = {
-        {T::suspend, T::normal, GameManager::kPauseSlot, 1, "4"},
-        {T::retreat, T::normal, GameManager::kBackSlot, 1, "5"},
-        {T::retard, T::normal, GameManager::kSlowSlot, 1, "3"},
-        {T::suspend, T::suspend, GameManager::kPauseSlot, 2, "4"},
+        {T::suspend, T::normal, GameManager::kPauseSlot, 1},
+        {T::retreat, T::normal, GameManager::kBackSlot, 1},
+        {T::retard, T::normal, GameManager::kSlowSlot, 1},
+        {T::suspend, T::suspend, GameManager::kPauseSlot, 2},
     };
     for (const Case& c : cases) {
+        // The clips are loaded in the order of the special-ball table; each is named by its row.
+        const std::string sound = std::to_string(SpecialBalls::IndexOf(c.first));
         ChainFixture::TearDown();
         ChainFixture::SetUp();
         StartScene(1, ExactStraightTrack());
@@ -224,11 +227,11 @@ TEST_F(MatchRemovalTest, TimedSpecialBallsInARemovedRunLengthenTheirTimers) {
             LaySegment(0, {C::green, C::red, C::red, C::blue}, 20, {T::normal, c.first, c.second});
         ShootBeside(0, balls[1], 0.05f, C::red);
         for (int i = 0; i < 20 && gm->totalScore == 0; ++i) Step();
-        ASSERT_EQ(gm->totalScore, 30) << c.sound;
+        ASSERT_EQ(gm->totalScore, 30) << sound;
         EXPECT_FLOAT_EQ(gm->moveStatusTime[c.slot], c.balls * (gm->InitStatusTime[c.slot] + 2))
-            << c.sound;
+            << sound;
         ASSERT_NE(logic[0]->SpecialAudioSource->clip, nullptr);
-        EXPECT_EQ(logic[0]->SpecialAudioSource->clip->name, c.sound);
+        EXPECT_EQ(logic[0]->SpecialAudioSource->clip->name, sound);
     }
 }
 

@@ -4,6 +4,8 @@
 // names the scenes and templates use for their widgets and effects. docs/art.md lists them all.
 #include <string>
 
+#include "foundation/SpecialBalls.h"
+
 namespace lp::ArtPaths {
 
 inline std::string Num(int n) {
@@ -25,9 +27,11 @@ inline std::string CannonBallMaterial(const std::string& key) {
 inline std::string CannonBallMaterial(int colour) {
     return CannonBallMaterial(Num(colour));
 }
-/// Icon of a special type (BallType number) shown on top of the ball.
+/// Icon of a special type (BallType number) shown on top of the ball, "" for a plain ball. The
+/// icon paths are the special-ball table's (foundation/SpecialBalls.h).
 inline std::string BallPropSprite(int type) {
-    return "Sprites/Ball/BallProp_" + Num(type);
+    const SpecialBall* kind = SpecialBalls::Find(static_cast<BallType>(type));
+    return kind ? kind->icon : "";
 }
 /// Material of that icon on a ball of `colour` (-1..5).
 inline std::string BallPropMaterial(int colour, int type) {
@@ -41,9 +45,6 @@ inline constexpr const char* kShootBomb = "Sprites/Ball/ShootBomb";
 inline constexpr const char* kShootEliminate = "Sprites/Ball/ShootEliminate";
 inline constexpr const char* kBallShadow = "Sprites/Ball/BallShadow";
 inline constexpr const char* kFloatHalo = "Sprites/Ball/FloatHalo";
-
-/// Special types with an icon (BallType numbers).
-inline constexpr int kIconTypes[] = {1, 2, 10, 11, 12, 13, 14};
 
 // --- cannon and track features -----------------------------------------------------------------
 inline constexpr const char* kCannon = "Sprites/Cannon/Cannon";

@@ -421,7 +421,8 @@ void BallArt::Register() {
         rainbowTrack, [rainbowTrack] { return Material(rainbowTrack, Kind::Rainbow, -1, false); });
     Resources::RegisterMaterial(bomb, [bomb] { return Material(bomb, Kind::Bomb, -1, false); });
 
-    for (int type : ArtPaths::kIconTypes) {
+    for (const SpecialBall& kind : SpecialBalls::All()) {
+        const int type = static_cast<int>(kind.type);
         Resources::RegisterTexture(ArtPaths::BallPropSprite(type), [type] { return Icon(type); });
         Resources::RegisterSprite(ArtPaths::BallPropSprite(type), [type] {
             return BallSprite(Resources::LoadTexture(ArtPaths::BallPropSprite(type)),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Resources.h"
+#include "foundation/SpecialBalls.h"
 #include "scenes/audio/MusicComposer.h"
 #include "scenes/audio/SoundPaths.h"
 #include "scenes/audio/SoundSynth.h"
@@ -13,6 +14,10 @@
 namespace lp {
 
 namespace {
+/// Path of a special kind's sound, from the special-ball table.
+const char* SpecialSound(BallType type) {
+    return SpecialBalls::Find(type)->sound;
+}
 
 using Wave = SoundSynth::Wave;
 using Voice = SoundSynth::Voice;
@@ -242,7 +247,7 @@ AudioClipPtr GameSounds::SpecialColours() {
     const float notes[] = {72, 76, 79, 83, 86, 88, 91};
     for (int i = 0; i < 7; ++i) s.AddBell(i * 0.055f, 0.5f, SoundSynth::Midi(notes[i]), 0.2f);
     s.AddEcho(0.1f, 0.3f);
-    return s.ToClip(SoundPaths::kSpecialColours, 0.65f);
+    return s.ToClip(SpecialSound(BallType::colours), 0.65f);
 }
 
 AudioClipPtr GameSounds::SpecialBomb() {
@@ -251,7 +256,7 @@ AudioClipPtr GameSounds::SpecialBomb() {
     blast.cutoffHz = 1500;
     s.AddNote(0, 0.9f, 600, 60, blast);
     s.AddNote(0, 0.7f, 90, 35, Make(Wave::Sine, 1.0f, 0.002f, 0.25f));
-    return s.ToClip(SoundPaths::kSpecialBomb, 0.85f);
+    return s.ToClip(SpecialSound(BallType::bomb), 0.85f);
 }
 
 AudioClipPtr GameSounds::SpecialEliminate() {
@@ -262,7 +267,7 @@ AudioClipPtr GameSounds::SpecialEliminate() {
     s.AddNote(0, 0.35f, 2400, 200, zap);
     s.AddNote(0.15f, 0.5f, 800, 2500, Make(Wave::Noise, 0.3f, 0.05f, 0.3f));
     s.AddEcho(0.08f, 0.3f);
-    return s.ToClip(SoundPaths::kSpecialEliminate, 0.7f);
+    return s.ToClip(SpecialSound(BallType::eliminate), 0.7f);
 }
 
 AudioClipPtr GameSounds::SpecialRetard() {
@@ -272,7 +277,7 @@ AudioClipPtr GameSounds::SpecialRetard() {
     v.vibratoHz = 4;
     v.vibratoCents = 50;
     s.AddNote(0, 0.95f, 700, 180, v);
-    return s.ToClip(SoundPaths::kSpecialRetard, 0.65f);
+    return s.ToClip(SpecialSound(BallType::retard), 0.65f);
 }
 
 AudioClipPtr GameSounds::SpecialSuspend() {
@@ -281,7 +286,7 @@ AudioClipPtr GameSounds::SpecialSuspend() {
     for (float n : {91.0f, 95.0f, 98.0f}) s.AddBell(0, 0.8f, SoundSynth::Midi(n), 0.2f);
     for (int i = 0; i < 3; ++i)
         s.AddNote(0.1f + i * 0.22f, 0.03f, 3000, 3000, Make(Wave::Noise, 0.35f, 0.001f, 0.006f));
-    return s.ToClip(SoundPaths::kSpecialSuspend, 0.6f);
+    return s.ToClip(SpecialSound(BallType::suspend), 0.6f);
 }
 
 AudioClipPtr GameSounds::SpecialRetreat() {
@@ -291,7 +296,7 @@ AudioClipPtr GameSounds::SpecialRetreat() {
     s.AddNote(0, 0.55f, 300, 900, v);  // reversed swell
     s.AddNote(0.55f, 0.2f, 900, 500, Mallet(0.4f, 0.06f));
     s.AddNote(0, 0.6f, 500, 2500, Make(Wave::Noise, 0.2f, 0.4f, 1.0f, 0.8f, 0.05f));
-    return s.ToClip(SoundPaths::kSpecialRetreat, 0.65f);
+    return s.ToClip(SpecialSound(BallType::retreat), 0.65f);
 }
 
 AudioClipPtr GameSounds::SpecialBubble() {
@@ -300,7 +305,7 @@ AudioClipPtr GameSounds::SpecialBubble() {
     const float pitch[] = {500, 780, 620, 950, 700, 1100};
     for (int i = 0; i < 6; ++i)
         s.AddNote(starts[i], 0.08f, pitch[i], pitch[i] * 2.2f, Mallet(0.4f, 0.03f));
-    return s.ToClip(SoundPaths::kSpecialBubble, 0.6f);
+    return s.ToClip(SpecialSound(BallType::bubble), 0.6f);
 }
 
 namespace {
@@ -342,13 +347,13 @@ void GameSounds::Register() {
     RegisterLazy(SoundPaths::kWarning, Warning);
     RegisterLazy(SoundPaths::kRibbon, Ribbon);
     RegisterLazy(SoundPaths::kScore100, Score100);
-    RegisterLazy(SoundPaths::kSpecialColours, SpecialColours);
-    RegisterLazy(SoundPaths::kSpecialBomb, SpecialBomb);
-    RegisterLazy(SoundPaths::kSpecialEliminate, SpecialEliminate);
-    RegisterLazy(SoundPaths::kSpecialRetard, SpecialRetard);
-    RegisterLazy(SoundPaths::kSpecialSuspend, SpecialSuspend);
-    RegisterLazy(SoundPaths::kSpecialRetreat, SpecialRetreat);
-    RegisterLazy(SoundPaths::kSpecialBubble, SpecialBubble);
+    RegisterLazy(SpecialSound(BallType::colours), SpecialColours);
+    RegisterLazy(SpecialSound(BallType::bomb), SpecialBomb);
+    RegisterLazy(SpecialSound(BallType::eliminate), SpecialEliminate);
+    RegisterLazy(SpecialSound(BallType::retard), SpecialRetard);
+    RegisterLazy(SpecialSound(BallType::suspend), SpecialSuspend);
+    RegisterLazy(SpecialSound(BallType::retreat), SpecialRetreat);
+    RegisterLazy(SpecialSound(BallType::bubble), SpecialBubble);
     RegisterLazy(SoundPaths::kLobbyMusic, MusicComposer::LobbyLoop, 2);
     RegisterLazy(SoundPaths::kGameMusic, MusicComposer::GameLoop, 2);
 }

@@ -33,18 +33,7 @@ inline constexpr const char* kWarning = "Audio/Game/Warning";
 inline constexpr const char* kRibbon = "Audio/Game/Ribbon";
 inline constexpr const char* kScore100 = "Audio/Game/Score100";
 
-// Special balls, in the order of the chain controller's list (colours, bomb, eliminate,
-// retard, suspend, retreat, bubble).
-inline constexpr const char* kSpecialColours = "Audio/Special/Colours";
-inline constexpr const char* kSpecialBomb = "Audio/Special/Bomb";
-inline constexpr const char* kSpecialEliminate = "Audio/Special/Eliminate";
-inline constexpr const char* kSpecialRetard = "Audio/Special/Retard";
-inline constexpr const char* kSpecialSuspend = "Audio/Special/Suspend";
-inline constexpr const char* kSpecialRetreat = "Audio/Special/Retreat";
-inline constexpr const char* kSpecialBubble = "Audio/Special/Bubble";
-inline constexpr const char* kSpecialBallList[7] = {
-    kSpecialColours, kSpecialBomb,    kSpecialEliminate, kSpecialRetard,
-    kSpecialSuspend, kSpecialRetreat, kSpecialBubble};
+// The special balls' sounds are the special-ball table's (foundation/SpecialBalls.h).
 
 // Music loops
 inline constexpr const char* kLobbyMusic = "Audio/Music/Lobby";
