@@ -1,5 +1,6 @@
 #include "scenes/GameHud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/PopupLayer.h"
@@ -9,8 +10,10 @@
 #include "core/RectTransform.h"
 #include "core/Resources.h"
 #include "core/Slider.h"
+#include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "game/GameUIManager.h"
+#include "scenes/HudLayout.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/LobbyScene.h"
@@ -24,15 +27,36 @@ namespace {
 
 using kit::Label;
 
-constexpr float kTopBarHeight = 176;
-/// Where the title line starts, from the top of the bar: just under the score bar.
-constexpr float kTitleTop = 146;
 /// The score bar's frame: x from -66 (empty) to 200 (full) at y 40, as the star markers are
-/// placed; scaled up to the bar's width on screen.
+/// placed; scaled to the bar's width on screen.
 constexpr float kBarLeft = -66;
 constexpr float kBarLength = 266;
 constexpr float kBarY = 40;
-constexpr float kBarScale = 1.35f;
+
+/// Where the top bar's parts go, relative to the bar's centre. The full bar has two rows (the
+/// numbers, then the score bar and the supply progress); the compact bar puts everything in
+/// one row, the score bar on the right.
+struct TopBarPlaces {
+    Vec2 stop, stopSize;
+    Vec2 scoreCaption, score;
+    float scoreFont;
+    Vec2 badge, badgeSize;
+    Vec2 heart, health, exHealth;
+    float heartSize, healthFont;
+    Vec2 bar;  ///< where the bar's empty end lies
+    float barScale;
+    Vec2 progress;
+    float progressLength;
+};
+
+TopBarPlaces PlacesFor(const HudLayout& layout) {
+    if (layout.compact)
+        return {{-332, 0}, {46, 46}, {-282, 0}, {-205, 0}, 30,      {-92, 0}, {128, 50},  {248, 0},
+                {292, 0},  {340, 0}, 36,        26,        {10, 6}, 0.78f,    {116, -20}, 206};
+    return {{-300, 30},  {84, 84},  {-172, 58}, {-172, 20}, 40, {0, 26},
+            {150, 112},  {150, 30}, {218, 30},  {308, 30},  54, 34,
+            {-250, -40}, 1.35f,     {-70, -76}, 364};
+}
 
 /// A light number or word over the game's pictures.
 Text* HudText(Transform* parent, const std::string& name, Vec2 pos, Vec2 size,
@@ -44,35 +68,42 @@ void NoTouch(Image* image) {
     image->raycastTarget = false;
 }
 
-/// The mode's badge in the middle of the top bar; in the level mode it holds the level number.
-void BuildModeBadge(GameUIManager* hud, Transform* top) {
-    Image* badge = ui::CreateImage(top, "LevelBadge", UiAnchors::Center(), {0, 26}, {150, 112},
+/// The mode's badge in the top bar; in the level mode it holds the level number. On the
+/// compact bar its caption stands left of the number or picture instead of above it.
+void BuildModeBadge(GameUIManager* hud, Transform* top, const TopBarPlaces& at, bool compact) {
+    Image* badge = ui::CreateImage(top, "LevelBadge", UiAnchors::Center(), at.badge, at.badgeSize,
                                    kit::Ui("Badge"), Color::White(), ImageType::Sliced);
     NoTouch(badge);
     Transform* b = badge->transform;
-    hud->LevelText = HudText(b, "LevelText", {0, -14}, {140, 60}, "", 48, kit::kGold);
-    switch (GameData::Ins()->gameModel) {
-        case GameModel::CheckPoint:
-            HudText(b, "Caption", {0, 30}, {140, 34}, "关卡", 24);
-            break;
-        case GameModel::EveryDay:
-            kit::Icon(b, "ModeIcon", {0, -12}, {56, 56}, "Calendar");
-            HudText(b, "Caption", {0, 32}, {140, 34}, "每日挑战", 24);
-            break;
-        case GameModel::EndLess:
-            kit::Icon(b, "ModeIcon", {0, -12}, {56, 56}, "Trophy");
-            HudText(b, "Caption", {0, 32}, {140, 34}, "无尽模式", 24);
-            break;
+    const GameModel mode = GameData::Ins()->gameModel;
+    const char* caption = mode == GameModel::CheckPoint ? "关卡"
+                          : mode == GameModel::EveryDay ? "每日挑战"
+                                                        : "无尽模式";
+    if (compact) {
+        const bool level = mode == GameModel::CheckPoint;
+        hud->LevelText = HudText(b, "LevelText", {26, 0}, {64, 44}, "", 32, kit::kGold);
+        if (!level)
+            kit::Icon(b, "ModeIcon", {-40, 0}, {36, 36},
+                      mode == GameModel::EveryDay ? "Calendar" : "Trophy");
+        HudText(b, "Caption", level ? Vec2{-26, 0} : Vec2{18, 0}, {level ? 56.0f : 88.0f, 30},
+                caption, level ? 20.0f : 18.0f);
+        return;
     }
+    hud->LevelText = HudText(b, "LevelText", {0, -14}, {140, 60}, "", 48, kit::kGold);
+    if (mode != GameModel::CheckPoint)
+        kit::Icon(b, "ModeIcon", {0, -12}, {56, 56},
+                  mode == GameModel::EveryDay ? "Calendar" : "Trophy");
+    HudText(b, "Caption", {0, mode == GameModel::CheckPoint ? 30.0f : 32.0f}, {140, 34}, caption,
+            24);
 }
 
-void BuildLives(GameUIManager* hud, Transform* top) {
-    kit::Icon(top, "Heart", {150, 30}, {54, 54}, "Heart");
-    hud->HealthText = HudText(top, "HealthText", {218, 30}, {96, 50}, "3/3", 34);
+void BuildLives(GameUIManager* hud, Transform* top, const TopBarPlaces& at) {
+    kit::Icon(top, "Heart", at.heart, {at.heartSize, at.heartSize}, "Heart");
+    hud->HealthText = HudText(top, "HealthText", at.health, {96, 50}, "3/3", at.healthFont);
     // The life prop's extra lives, counted down before the main ones (always an integer).
-    hud->ExHealthText =
-        HudText(top, "ExHealthText", {308, 30}, {56, 50}, "0", 32, Color::Rgb(150, 255, 140));
-    HudText(hud->ExHealthText->transform, "Plus", {-24, 0}, {24, 50}, "+", 30,
+    hud->ExHealthText = HudText(top, "ExHealthText", at.exHealth, {56, 50}, "0", at.healthFont - 2,
+                                Color::Rgb(150, 255, 140));
+    HudText(hud->ExHealthText->transform, "Plus", {-24, 0}, {24, 50}, "+", at.healthFont - 4,
             Color::Rgb(150, 255, 140));
     hud->ExHealthText->gameObject->SetActive(false);
 }
@@ -105,11 +136,15 @@ Slider* BuildScoreSlider(Transform* bar) {
     return slider;
 }
 
-/// Score bar, star markers on it (level mode) and the difficulty marks (endless mode).
-void BuildScoreBar(GameUIManager* hud, Transform* top) {
-    RectTransform* bar = ui::CreateRect(top, "ScoreBar", UiAnchors::Center(),
-                                        {-70, -40 - kBarY * kBarScale}, {400, 120});
-    bar->transform->localScale = {kBarScale, kBarScale, 1};
+/// Score bar, star markers on it (level mode) and the difficulty marks (endless mode). The
+/// daily goal takes its place in the daily mode, where it has no stars to show.
+void BuildScoreBar(GameUIManager* hud, Transform* top, const TopBarPlaces& at, bool shown) {
+    const float k = at.barScale;
+    // The frame is placed so that its empty end (-66, 40) lands on `at.bar`.
+    RectTransform* bar =
+        ui::CreateRect(top, "ScoreBar", UiAnchors::Center(),
+                       {at.bar.x - kBarLeft * k, at.bar.y - kBarY * k}, {400, 120});
+    bar->transform->localScale = {k, k, 1};
     Transform* barT = bar->transform;
     hud->ScoreSlider = BuildScoreSlider(barT);
 
@@ -139,16 +174,18 @@ void BuildScoreBar(GameUIManager* hud, Transform* top) {
         hud->DifficultLines.push_back(mark->gameObject);
     }
     lines->SetActive(false);
+    bar->gameObject->SetActive(shown);
 }
 
-/// The level's supply progress; it stays empty outside the level mode, where the title line
-/// takes its place.
-void BuildProgress(GameUIManager* hud, Transform* top, bool shown) {
-    Image* bg = ui::CreateImage(top, "GameProgressBg", UiAnchors::Center(), {-70, -76}, {372, 16},
-                                kit::Ui("BarFrame"), Color::White(), ImageType::Sliced);
+/// The level's supply progress under the score bar; only the level mode has one.
+void BuildProgress(GameUIManager* hud, Transform* top, const TopBarPlaces& at, bool shown) {
+    const float length = at.progressLength;
+    Image* bg =
+        ui::CreateImage(top, "GameProgressBg", UiAnchors::Center(), at.progress, {length + 8, 16},
+                        kit::Ui("BarFrame"), Color::White(), ImageType::Sliced);
     NoTouch(bg);
     hud->GameProgressImg =
-        ui::CreateImage(top, "GameProgress", UiAnchors::Center(), {-70, -76}, {364, 8},
+        ui::CreateImage(top, "GameProgress", UiAnchors::Center(), at.progress, {length, 8},
                         kit::Ui("BarFill_Blue"), Color::White(), ImageType::Filled);
     hud->GameProgressImg->fillMethod = FillMethod::Horizontal;
     hud->GameProgressImg->fillAmount = 0;
@@ -157,62 +194,94 @@ void BuildProgress(GameUIManager* hud, Transform* top, bool shown) {
     hud->GameProgressImg->gameObject->SetActive(shown);
 }
 
-/// The goal of the day (two lines) or the endless rule (one line) on a see-through strip that
-/// starts on the bar's lower edge, so it covers as little of the top lane as it can.
-void BuildTitleLine(GameUIManager* hud, Transform* top, GameModel mode) {
-    const float height = mode == GameModel::EveryDay ? 76 : 46;
-    const Vec2 pos{0, kTopBarHeight / 2 - kTitleTop - height / 2};
-    if (mode != GameModel::CheckPoint) {
-        Image* strip = ui::CreateImage(top, "TitleStrip", UiAnchors::Center(), pos, {660, height},
-                                       kit::Ui("ToastBg"), Color{1, 1, 1, 0.7f}, ImageType::Sliced);
-        NoTouch(strip);
+/// The goal of the day (two lines, in the score bar's place) or the endless rule (one line,
+/// in the supply progress's place), inside the top bar: under it the lanes start at once.
+/// The compact bar has room only for the daily goal (the endless rule is on the start panel).
+void BuildTitleLine(GameUIManager* hud, Transform* top, const TopBarPlaces& at, bool compact,
+                    GameModel mode) {
+    if (compact && mode == GameModel::EndLess) return;
+    Vec2 pos, size;
+    float font = 24;
+    if (compact) {
+        pos = {at.bar.x + 100, 0}, size = {220, 50}, font = 16;
+    } else if (mode == GameModel::EveryDay) {
+        pos = {0, -50}, size = {660, 72};
+    } else {
+        pos = {0, -74}, size = {660, 28}, font = 21;
     }
     hud->EveryDatText =
-        HudText(top, "EveryDayText", pos, {640, height}, "", 27, Color::Rgb(255, 244, 200));
+        HudText(top, "EveryDayText", pos, size, "", font, Color::Rgb(255, 244, 200));
+    hud->EveryDatText->wrap = compact;
     hud->EveryDatText->gameObject->SetActive(false);
 }
 
-void BuildTopBar(GameUIManager* hud, Transform* root) {
-    RectTransform* top = ui::CreateRect(root, "TopBar", UiAnchors::Top(), {}, {720, kTopBarHeight});
+void BuildTopBar(GameUIManager* hud, Transform* root, const HudLayout& layout) {
+    RectTransform* top =
+        ui::CreateRect(root, "TopBar", UiAnchors::Top(), {}, {720, layout.topBarHeight});
     top->pivot = {0.5f, 1};
     top->SetAnchoredPosition({0, 0});
     hud->TopUIRect = top;
     Transform* t = top->transform;
+    const TopBarPlaces at = PlacesFor(layout);
     NoTouch(ui::CreateImage(t, "Bg", UiAnchors::Stretch(), {}, {}, kit::Ui("TopBar"),
                             Color::White(), ImageType::Sliced));
-    hud->StopBtn = kit::IconButton(t, "StopBtn", {-300, 30}, {84, 84}, "Pause")->gameObject;
-    HudText(t, "ScoreCaption", {-172, 58}, {150, 30}, "分数", 22, Color::Rgb(255, 236, 190));
-    hud->ScoreText = HudText(t, "ScoreText", {-172, 20}, {170, 50}, "0", 40);
-    BuildModeBadge(hud, t);
-    BuildLives(hud, t);
-    BuildScoreBar(hud, t);
+    hud->StopBtn = kit::IconButton(t, "StopBtn", at.stop, at.stopSize, "Pause")->gameObject;
+    HudText(t, "ScoreCaption", at.scoreCaption, {150, 30}, "分数", layout.compact ? 20 : 22,
+            Color::Rgb(255, 236, 190));
+    hud->ScoreText = HudText(t, "ScoreText", at.score, {170, 50}, "0", at.scoreFont);
+    BuildModeBadge(hud, t, at, layout.compact);
+    BuildLives(hud, t, at);
     const GameModel mode = GameData::Ins()->gameModel;
-    BuildProgress(hud, t, mode == GameModel::CheckPoint);
-    BuildTitleLine(hud, t, mode);
+    BuildScoreBar(hud, t, at, mode != GameModel::EveryDay);
+    BuildProgress(hud, t, at, mode == GameModel::CheckPoint);
+    BuildTitleLine(hud, t, at, layout.compact, mode);
 }
 
 /// A skill button: the skill's picture, child 0 the cooldown mask (full covers it), then the
-/// count's badge and "Count". The slot behind it is a sibling drawn first.
+/// count's badge and "Count". The slot behind it is a sibling drawn first. Everything is sized
+/// from the slot's edge `slot` (the full-size button has a 132 slot).
 GameObject* BuildSkillButton(Transform* skills, const char* name, UiAnchors anchors, Vec2 pos,
-                             const std::string& icon, const std::string& caption) {
-    NoTouch(ui::CreateImage(skills, std::string(name) + "Slot", anchors, pos, {132, 132},
-                            kit::Ui("PropSlot"), Color::White(), ImageType::Sliced));
-    Image* button = ui::CreateImage(skills, name, anchors, pos, {104, 104}, kit::Ui(icon));
+                             const std::string& icon, const std::string& caption,
+                             const HudLayout& layout) {
+    const float k = layout.skillSlot / 132;
+    NoTouch(ui::CreateImage(skills, std::string(name) + "Slot", anchors, pos,
+                            {layout.skillSlot, layout.skillSlot}, kit::Ui("PropSlot"),
+                            Color::White(), ImageType::Sliced));
+    // Over a caption across its foot the picture stands a little higher.
+    const float lift = layout.captionBelow ? 0 : 10 * k;
+    Image* button = ui::CreateImage(skills, name, anchors, {pos.x, pos.y + lift},
+                                    {100 * k, 100 * k}, kit::Ui(icon));
     button->preserveAspect = true;
     Transform* b = button->transform;
     Image* mask =
-        ui::CreateImage(b, "Mask", UiAnchors::Stretch(), {}, {14, 14}, kit::Ui("CooldownMask"),
-                        Color::Rgb(0, 0, 0, 185), ImageType::Filled);
+        ui::CreateImage(b, "Mask", UiAnchors::Stretch(), {}, {14 * k, 14 * k},
+                        kit::Ui("CooldownMask"), Color::Rgb(0, 0, 0, 185), ImageType::Filled);
     mask->fillMethod = FillMethod::Radial360;
     mask->fillOrigin = 2;
     mask->fillAmount = 0;  // both skills are ready when the game starts
     NoTouch(mask);
-    Image* badge = ui::CreateImage(b, "CountBadge", UiAnchors::Center(), {40, -40}, {56, 42},
+    const Vec2 badgePos{42 * k, (layout.captionBelow ? -38 : 34) * k};
+    Image* badge = ui::CreateImage(b, "CountBadge", UiAnchors::Center(), badgePos, {56 * k, 42 * k},
                                    kit::Ui("Badge"), Color::White(), ImageType::Sliced);
     NoTouch(badge);
-    HudText(b, "Count", {40, -39}, {56, 40}, "0", 28);
-    HudText(b, "Caption", {0, -74}, {120, 32}, caption, 24);
+    HudText(b, "Count", {badgePos.x, badgePos.y + k}, {56 * k, 40 * k}, "0",
+            std::max(16.0f, 28 * k));
+    if (layout.captionBelow)
+        HudText(b, "Caption", {0, -layout.skillSlot / 2 - 12}, {72, 24}, caption, 17);
+    else
+        HudText(b, "Caption", {0, -lift - 46 * k}, {120 * k, 32 * k}, caption, 24 * k);
     return button->gameObject;
+}
+
+/// The two skill buttons: in the bottom corners, or low in the side margins (compact).
+void BuildSkills(GameUIManager* hud, Transform* root, const HudLayout& layout) {
+    RectTransform* skills = ui::CreateRect(root, "Skills", UiAnchors::Stretch(), {}, {});
+    const Vec2 p = layout.skillPos;
+    const UiAnchors left = layout.compact ? UiAnchors::Left() : UiAnchors::BottomLeft();
+    const UiAnchors right = layout.compact ? UiAnchors::Right() : UiAnchors::BottomRight();
+    hud->PropBtns = {
+        BuildSkillButton(skills->transform, "Back", left, p, "Prop_3", "回退", layout),
+        BuildSkillButton(skills->transform, "Huo", right, {-p.x, p.y}, "Prop_4", "陨石", layout)};
 }
 
 void BuildToasts(GameUIManager* hud, Transform* root) {
@@ -254,12 +323,9 @@ void BuildGameHud() {
     Transform* root = canvas->transform;
     auto* hud = canvasObj->AddComponent<GameUIManager>();
 
-    BuildTopBar(hud, root);
-    RectTransform* skills = ui::CreateRect(root, "Skills", UiAnchors::Stretch(), {}, {});
-    hud->PropBtns = {BuildSkillButton(skills->transform, "Back", UiAnchors::BottomLeft(), {92, 118},
-                                      "Prop_3", "回退"),
-                     BuildSkillButton(skills->transform, "Huo", UiAnchors::BottomRight(),
-                                      {-92, 118}, "Prop_4", "陨石")};
+    const HudLayout layout = HudLayout::ForScreenClass(CommandMethod::GetIphoneDevice());
+    BuildTopBar(hud, root, layout);
+    BuildSkills(hud, root, layout);
     hud->PopPanelParent =
         ui::CreateRect(root, "PopPanelParent", UiAnchors::Stretch(), {}, {})->transform;
     hud->PopPanelParent->gameObject->AddComponent<PopupLayer>();
