@@ -15,7 +15,10 @@
 #include "core/MemoryKeyValueStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static lp::Engine engine;
+    // One world for the whole run, never destroyed: at exit the values that registered for the
+    // world's end are already gone, and ending it then would touch them.
+    static lp::Engine& engine = *new lp::Engine;
+    (void)engine;
     static lp::AutomationDriver driver;
     static bool setUp = [] {
         lp::Log::SetConsoleLevel(lp::LogLevel::Error);

@@ -17,7 +17,10 @@ const char* const kTables[] = {"LevelBallCount",    "LevelBallMoveTime", "LevelB
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static lp::fuzz::FuzzScratch scratch;
-    static lp::Engine engine;
+    // One world for the whole run, never destroyed: at exit the values that registered for the
+    // world's end are already gone, and ending it then would touch them.
+    static lp::Engine& engine = *new lp::Engine;
+    (void)engine;
     static bool quiet = (lp::Log::SetConsoleLevel(lp::LogLevel::Error), true);
     (void)quiet;
     if (size < 2) return 0;

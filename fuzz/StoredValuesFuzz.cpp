@@ -22,7 +22,10 @@ const lp::PlayerKey kListKeys[] = {lp::PlayerKey::PlayerPassLevelArr,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static lp::Engine engine;
+    // One world for the whole run, never destroyed: at exit the values that registered for the
+    // world's end are already gone, and ending it then would touch them.
+    static lp::Engine& engine = *new lp::Engine;
+    (void)engine;
     static bool quiet = (lp::Log::SetConsoleLevel(lp::LogLevel::Error), true);
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
