@@ -12,54 +12,22 @@ at balls of the cannon's colour next to a ball of the same colour, and to lose i
 shooting and lets the chain run into the end hole.
 """
 import argparse
-import json
 import os
-import subprocess
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "docs", "screenshots")
+from automation_client import DEFAULT_SIZE, OUT, ROOT, AutomatedGame
+
 POP = "GameCanvas/PopPanelParent/"
-DEFAULT_SIZE = "540x960"
 BINARY = None
 SIZE = DEFAULT_SIZE
 
 
-class Game:
+class Game(AutomatedGame):
     def __init__(self, data_dir, *flags):
-        args = [BINARY, "--headless", "--automation", "--size", SIZE, "--data-dir", data_dir,
-                *flags]
-        self.p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True, bufsize=1)
-
-    def cmd(self, **command):
-        self.p.stdin.write(json.dumps(command, ensure_ascii=False) + "\n")
-        self.p.stdin.flush()
-        answer = json.loads(self.p.stdout.readline())
-        if not answer.get("ok"):
-            raise RuntimeError(f"{command}: {answer}")
-        return answer
-
-    def step(self, frames):
-        return self.cmd(cmd="step", frames=frames)
+        super().__init__(BINARY, SIZE, data_dir, *flags)
 
     def state(self):
         return self.cmd(cmd="game.state")
-
-    def click(self, path):
-        return self.cmd(cmd="click", path=path)
-
-    def shot(self, name):
-        if SIZE != DEFAULT_SIZE:
-            stem, ext = os.path.splitext(name)
-            name = f"{stem}-{SIZE}{ext}"
-        self.cmd(cmd="screenshot", file=os.path.join(OUT, name))
-        print("wrote", name)
-
-    def quit(self):
-        self.p.stdin.write('{"cmd":"quit"}\n')
-        self.p.stdin.flush()
-        self.p.wait()
 
 
 def target(state):

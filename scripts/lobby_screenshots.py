@@ -11,51 +11,13 @@ stamina countdown running). At other sizes the size is added to the names.
 import argparse
 import json
 import os
-import subprocess
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "docs", "screenshots")
-DEFAULT_SIZE = "540x960"
+from automation_client import DEFAULT_SIZE, ROOT, AutomatedGame
+
 MAP = "LobbyCanvas/RecruitGameUI/MapBody/"
 START = "LobbyCanvas/PopPanel/StartGamePanel/Body/"
 NOW = 1798000000  # 2026-12-23, a little after noon in UTC+8
-
-
-class Lobby:
-    def __init__(self, binary, size, data_dir):
-        self.size = size
-        self.p = subprocess.Popen(
-            [binary, "--headless", "--automation", "--size", size, "--data-dir", data_dir],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-            bufsize=1)
-
-    def cmd(self, **command):
-        self.p.stdin.write(json.dumps(command, ensure_ascii=False) + "\n")
-        self.p.stdin.flush()
-        answer = json.loads(self.p.stdout.readline())
-        if not answer.get("ok"):
-            raise RuntimeError(f"{command}: {answer}")
-        return answer
-
-    def step(self, frames):
-        self.cmd(cmd="step", frames=frames)
-
-    def click(self, path, frames=40):
-        self.cmd(cmd="click", path=path)
-        self.step(frames)
-
-    def shot(self, name):
-        if self.size != DEFAULT_SIZE:
-            stem, ext = os.path.splitext(name)
-            name = f"{stem}-{self.size}{ext}"
-        self.cmd(cmd="screenshot", file=os.path.join(OUT, name))
-        print("wrote", name)
-
-    def quit(self):
-        self.p.stdin.write('{"cmd":"quit"}\n')
-        self.p.stdin.flush()
-        self.p.wait()
 
 
 def progress():
@@ -97,11 +59,11 @@ def main():
     binary = os.path.join(args.build, "longpo")
     for size in args.size or [DEFAULT_SIZE]:
         with tempfile.TemporaryDirectory() as tmp:
-            lobby = Lobby(binary, size, os.path.join(tmp, "data"))
+            lobby = AutomatedGame(binary, size, os.path.join(tmp, "data"))
             prepare(lobby)
             lobby.shot("lobby-map-0.png")
             for page in range(1, 5):
-                lobby.click(MAP + "NextMap")
+                lobby.click(MAP + "NextMap", 40)
                 lobby.shot(f"lobby-map-{page}.png")
             lobby.step(60)
             lobby.shot("lobby-stamina.png")
