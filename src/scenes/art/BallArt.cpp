@@ -1,5 +1,6 @@
 #include "scenes/art/BallArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/PixelPainter.h"
@@ -175,63 +176,69 @@ void IconBomb(Texture& t) {
                             Color::Rgb(255, 120, 20), 1.5f);
 }
 
+// The chain's special balls carry their icon on a dark badge with a rim of the effect's colour:
+// at phone size (the icon is about 30 pixels across on a 540-pixel-wide screen) a bold light
+// glyph on a dark disc reads on a ball of any colour, and the rims tell the kinds apart at a
+// glance. The ball's own colour stays visible as a ring round the badge.
+void Badge(Texture& t, Color rim) {
+    PixelPainter::FillCircle(t, {48, 48}, 45, ArtKit::Alpha(kInk, 0.55f));
+    ArtKit::OutlinedCircle(t, {48, 48}, 41, Color::Rgb(34, 28, 44), rim, 6);
+    PixelPainter::StrokeCircle(t, {48, 48}, 35, 2, ArtKit::Alpha(Color::White(), 0.18f));
+}
+
 void IconLightning(Texture& t) {
-    std::vector<Vec2> bolt{{56, 8}, {24, 52}, {44, 52}, {36, 88}, {72, 40}, {52, 40}, {62, 8}};
-    PixelPainter::SoftCircle(t, {48, 48}, 44, ArtKit::Alpha(Color::Rgb(120, 220, 255), 0.7f), 1.6f);
-    ArtKit::OutlinedPolygon(t, bolt, Color::Rgb(255, 246, 150), kInk, 3.5f);
-    PixelPainter::FillPolygon(t, {{54, 14}, {34, 46}, {42, 46}},
-                              ArtKit::Alpha(Color::White(), 0.8f));
+    Badge(t, Color::Rgb(255, 196, 40));
+    std::vector<Vec2> bolt{{58, 13}, {27, 53}, {45, 53}, {36, 84}, {70, 41}, {52, 41}, {64, 13}};
+    ArtKit::OutlinedPolygon(t, bolt, Color::Rgb(255, 232, 70), kInk, 3);
+    PixelPainter::FillPolygon(t, {{57, 19}, {35, 48}, {42, 48}},
+                              ArtKit::Alpha(Color::White(), 0.85f));
 }
 
 void IconPause(Texture& t) {
-    PixelPainter::SoftCircle(t, {48, 48}, 44, ArtKit::Alpha(Color::Rgb(150, 230, 255), 0.7f), 1.6f);
-    for (float x : {26.0f, 54.0f}) {
-        PixelPainter::FillRoundedRect(t, {x - 3, 17, 22, 62}, 8, kInk);
-        PixelPainter::FillRoundedRect(t, {x, 20, 16, 56}, 6, Color::White());
-        PixelPainter::FillRoundedRect(t, {x + 3, 23, 5, 30}, 2.5f, Color::Rgb(190, 235, 255));
+    Badge(t, Color::Rgb(70, 205, 255));
+    for (float x : {27.0f, 53.0f}) {
+        PixelPainter::FillRoundedRect(t, {x - 2, 24, 20, 48}, 6, kInk);
+        PixelPainter::FillRoundedRect(t, {x, 26, 16, 44}, 5, Color::White());
     }
 }
 
 void IconRetreat(Texture& t) {
     // chevrons pointing right: the ball turns the icon so that they point back along the track
-    PixelPainter::SoftCircle(t, {48, 48}, 44, ArtKit::Alpha(Color::Rgb(255, 210, 120), 0.6f), 1.6f);
-    for (float x : {18.0f, 46.0f}) {
-        std::vector<Vec2> chevron{{x, 20}, {x + 30, 48}, {x, 76}};
-        ArtKit::OutlinedPolyline(t, chevron, 14, Color::White(), kInk, 3);
+    Badge(t, Color::Rgb(255, 110, 50));
+    for (float x : {24.0f, 46.0f}) {
+        std::vector<Vec2> chevron{{x, 27}, {x + 19, 48}, {x, 69}};
+        ArtKit::OutlinedPolyline(t, chevron, 11, Color::White(), kInk, 2.5f);
     }
 }
 
 void IconSnail(Texture& t) {
-    PixelPainter::SoftCircle(t, {48, 48}, 44, ArtKit::Alpha(Color::Rgb(170, 255, 170), 0.6f), 1.6f);
-    // body
-    std::vector<Vec2> body{{10, 74}, {80, 74}, {88, 62}, {82, 54}, {74, 62}, {20, 66}};
-    ArtKit::OutlinedPolygon(t, body, Color::Rgb(255, 236, 190), kInk, 3);
-    PixelPainter::DrawLine(t, {80, 56}, {84, 40}, 3, kInk);
-    PixelPainter::DrawLine(t, {84, 58}, {92, 44}, 3, kInk);
-    PixelPainter::FillCircle(t, {84, 40}, 3.5f, kInk);
-    PixelPainter::FillCircle(t, {92, 44}, 3.5f, kInk);
-    // shell with a spiral
-    ArtKit::OutlinedCircle(t, {44, 46}, 25, Color::Rgb(255, 170, 60), kInk, 3);
+    Badge(t, Color::Rgb(110, 225, 80));
+    // body, head and one thick feeler
+    PixelPainter::FillRoundedRect(t, {16, 56, 62, 16}, 8, Color::Rgb(255, 246, 220), 3, kInk);
+    PixelPainter::DrawLine(t, {70, 58}, {76, 38}, 5, kInk);
+    PixelPainter::DrawLine(t, {70, 58}, {76, 38}, 2.5f, Color::Rgb(255, 236, 190));
+    PixelPainter::FillCircle(t, {76, 37}, 4.5f, kInk);
+    // the shell with a bold spiral
+    ArtKit::OutlinedCircle(t, {42, 46}, 21, Color::Rgb(255, 214, 90), kInk, 3);
     std::vector<Vec2> spiral;
-    for (int i = 0; i <= 40; ++i) {
-        float a = i * 0.32f, r = 3 + i * 0.5f;
-        spiral.push_back({44 + std::cos(a) * r, 46 + std::sin(a) * r});
+    for (int i = 0; i <= 30; ++i) {
+        float a = i * 0.36f, r = 2 + i * 0.47f;
+        spiral.push_back({42 + std::cos(a) * r, 46 + std::sin(a) * r});
     }
-    PixelPainter::DrawPolyline(t, spiral, 4, Color::Rgb(140, 70, 20));
-    PixelPainter::SoftCircle(t, {36, 36}, 10, ArtKit::Alpha(Color::White(), 0.6f), 1.5f);
+    PixelPainter::DrawPolyline(t, spiral, 4.5f, Color::Rgb(110, 50, 12));
 }
 
 void IconBubbles(Texture& t) {
+    Badge(t, Color::Rgb(185, 130, 255));
     struct B {
         float x, y, r;
     };
-    for (B b : {B{38, 56, 24}, B{66, 36, 16}, B{70, 70, 11}}) {
-        PixelPainter::FillCircle(t, {b.x, b.y}, b.r,
-                                 ArtKit::Alpha(Color::Rgb(150, 220, 255), 0.55f));
-        PixelPainter::StrokeCircle(t, {b.x, b.y}, b.r, 3.5f, Color::White());
-        PixelPainter::StrokeCircle(t, {b.x, b.y}, b.r + 2.5f, 1.5f, ArtKit::Alpha(kInk, 0.6f));
-        auto gleam = ArtKit::ArcPoints({b.x, b.y}, b.r * 0.62f, 100, 160, 8);
-        PixelPainter::DrawPolyline(t, gleam, b.r * 0.22f, Color::White());
+    for (B b : {B{41, 55, 17}, B{63, 35, 11}, B{66, 64, 8}}) {
+        PixelPainter::FillCircle(t, {b.x, b.y}, b.r + 2, kInk);
+        PixelPainter::FillCircle(t, {b.x, b.y}, b.r, Color::Rgb(150, 215, 255));
+        PixelPainter::StrokeCircle(t, {b.x, b.y}, b.r - 1.5f, 3.5f, Color::White());
+        auto gleam = ArtKit::ArcPoints({b.x, b.y}, b.r * 0.55f, 110, 170, 8);
+        PixelPainter::DrawPolyline(t, gleam, std::max(2.0f, b.r * 0.25f), Color::White());
     }
 }
 

@@ -16,7 +16,7 @@ public:
     /// Ball diameter in play-field units (touching balls are this far apart).
     static constexpr float kBallDiameter = 0.46f;
     /// Icons are drawn this wide (play-field units) at scale 1, to sit inside a ball.
-    static constexpr float kIconWorldSize = 0.32f;
+    static constexpr float kIconWorldSize = 0.36f;
 
     enum class Kind { Colour, Rainbow, Bomb };
 
