@@ -29,6 +29,10 @@ public:
     void Write(const std::string& table, const std::string& text) {
         std::ofstream(dir / ("GameData/" + table + ".json"), std::ios::trunc) << text;
     }
+    /// Level 1's track in place of the fixture's.
+    void WriteTrack(const std::string& text) {
+        std::ofstream(dir / "MapConfig/Map_1.json", std::ios::trunc) << text;
+    }
     void Remove(const std::string& table) {
         std::filesystem::remove(dir / ("GameData/" + table + ".json"));
     }
@@ -62,13 +66,17 @@ TEST_F(BrokenLevelTableTest, BrokenLevelTableGivesNoFreeWin) {
         {"speed table missing", [](auto& t) { t.Remove("LevelBallMoveTime"); }},
         {"speed of 0", [](auto& t) { t.Write("LevelBallMoveTime", R"({"Time": {"1": [0, 0]}})"); }},
         {"star scores missing", [](auto& t) { t.Remove("LevelStarScore"); }},
+        {"track of one point", [](auto& t) { t.WriteTrack(R"({"pathPointList": [[0, 0, 0]]})"); }},
+        {"track cut short", [](auto& t) { t.WriteTrack(R"({"pathPointList": [[0, 0, 0], [1,)"); }},
     };
     const std::string pristine = dir.path().string() + ".pristine";
     std::filesystem::copy(dir.path(), pristine, std::filesystem::copy_options::recursive);
     for (const BrokenTable& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(dir / "GameData");
-        std::filesystem::copy(pristine + "/GameData", dir / "GameData");
+        for (const char* folder : {"GameData", "MapConfig"}) {
+            std::filesystem::remove_all(dir / folder);
+            std::filesystem::copy(pristine + "/" + folder, dir / folder);
+        }
         CommandMethod::ResetCaches();
         KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
         GameData::ResetInstance();
