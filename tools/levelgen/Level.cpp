@@ -25,6 +25,13 @@ constexpr double kMaxEntryLength = 2.6;
 constexpr double kLaneGap = 0.52;
 constexpr double kRidgeClearance = 0.9;
 constexpr double kCannonClearance = 0.95;
+// The end hole's pit shows whole on every screen class but for a hair of its rim (0.9 of its
+// radius of 0.4): the tall screen shows |x| <= 2.86, the 4:3 one |y| <= 4.6. Two end holes keep
+// their collars (1.22 times the pit) apart.
+constexpr double kHoleShownRadius = 0.36;
+constexpr double kShownHalfWidth = 2.86;
+constexpr double kShownHalfHeight = 4.6;
+constexpr double kEndHolesApart = 0.98;
 constexpr double kMinTurnRadius = 0.28;
 // Bridges are drawn for lanes that cross at about a right angle.
 constexpr double kMinCrossingAngle = 70.0;
@@ -443,6 +450,10 @@ BuiltLevel BuildLevel(const LevelDef& def, const Settings& settings) {
                 break;
             }
         }
+        if (std::abs(p.back().x) + kHoleShownRadius > kShownHalfWidth ||
+            std::abs(p.back().y) + kHoleShownRadius > kShownHalfHeight)
+            problem(name + Fmt("end hole at (%.2f, %.2f) is cut by a screen's edge", p.back().x,
+                               p.back().y));
         double cannon = std::numeric_limits<double>::infinity();
         for (const Vec2& q : p) cannon = std::min(cannon, Distance(q, def.cannon));
         if (cannon < kCannonClearance) problem(name + Fmt("passes %.2f from the cannon", cannon));
@@ -469,6 +480,8 @@ BuiltLevel BuildLevel(const LevelDef& def, const Settings& settings) {
         if (gap < kLaneGap)
             problem(Fmt("tracks %.2f apart near (%.2f, %.2f)", gap, where.x, where.y));
         summary << Fmt(" tracks %.2f", gap);
+        const double holes = Distance(out.tracks[0].back(), out.tracks[1].back());
+        if (holes < kEndHolesApart) problem(Fmt("the end holes are only %.2f apart", holes));
     }
     summary << " ridges " << out.ridges.size();
 
