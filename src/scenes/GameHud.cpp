@@ -51,11 +51,39 @@ struct TopBarPlaces {
 
 TopBarPlaces PlacesFor(const HudLayout& layout) {
     if (layout.compact)
-        return {{-332, 0}, {46, 46}, {-282, 0}, {-205, 0}, 30,      {-92, 0}, {128, 50},  {248, 0},
-                {292, 0},  {340, 0}, 36,        26,        {10, 6}, 0.78f,    {116, -20}, 206};
-    return {{-300, 30},  {84, 84},  {-172, 58}, {-172, 20}, 40, {0, 26},
-            {150, 112},  {150, 30}, {218, 30},  {308, 30},  54, 34,
-            {-250, -40}, 1.35f,     {-70, -76}, 364};
+        return {.stop = {-332, 0},
+                .stopSize = {46, 46},
+                .scoreCaption = {-282, 0},
+                .score = {-205, 0},
+                .scoreFont = 30,
+                .badge = {-92, 0},
+                .badgeSize = {128, 50},
+                .heart = {248, 0},
+                .health = {292, 0},
+                .exHealth = {340, 0},
+                .heartSize = 36,
+                .healthFont = 26,
+                .bar = {10, 6},
+                .barScale = 0.78f,
+                .progress = {116, -20},
+                .progressLength = 206};
+    // The score bar's empty end lines up with the supply progress under it.
+    return {.stop = {-300, 30},
+            .stopSize = {84, 84},
+            .scoreCaption = {-172, 58},
+            .score = {-172, 20},
+            .scoreFont = 40,
+            .badge = {0, 26},
+            .badgeSize = {150, 112},
+            .heart = {150, 30},
+            .health = {218, 30},
+            .exHealth = {308, 30},
+            .heartSize = 54,
+            .healthFont = 34,
+            .bar = {-250, -40},
+            .barScale = 1.35f,
+            .progress = {-70, -76},
+            .progressLength = 364};
 }
 
 /// A light number or word over the game's pictures.
