@@ -34,11 +34,8 @@ constexpr float kInsertShiftPerStep = 0.1f;  ///< of ballDistance, on each side
 constexpr float kFloatPickupRadius = 1.0f;
 constexpr float kBurstScale = 0.02f;
 constexpr float kBurstLabelZ = 10.0f;
-// The "+10" labels: how high they rise (world units), in how many rows, a row how much higher
-// and how much later than the one below.
-constexpr float kLabelRise = 0.35f;
-constexpr int kLabelRows = 2;
-constexpr float kLabelRowStep = 0.32f;
+// The "+10" labels of one removal show a little after each other, every other one this much
+// later (where they stop is ScoreLabelPlacer's).
 constexpr float kLabelStagger = 0.05f;
 
 bool Contains(const std::vector<Ball*>& list, const Ball* ball) {
@@ -691,13 +688,15 @@ void GameLogicManager::DestroyBall(Ball* ball, bool isEff) {
     const bool firstOfRemoval = popFrame_ != Time::frameCount();
     popFrame_ = Time::frameCount();
     labelsThisRemoval_ = firstOfRemoval ? 0 : labelsThisRemoval_ + 1;
+    if (firstOfRemoval) labelPlacer_.Clear();
+    const Vec2 labelRise = labelPlacer_.Place({worldPos.x, worldPos.y});
     if (SoundOn() && firstOfRemoval)
         if (auto* audio = go->GetComponent<AudioSource>()) {
             if (!PopAudioClips.empty()) audio->clip = PopAudioClips[PopStep() - 1];
             audio->Play();
         }
     go->SetActive(true);
-    StartRoutine(DestroyBallFXCoroutine(go, labelsThisRemoval_));
+    StartRoutine(DestroyBallFXCoroutine(go, labelsThisRemoval_, labelRise));
 }
 
 int GameLogicManager::PopStep() const {
@@ -705,20 +704,20 @@ int GameLogicManager::PopStep() const {
     return std::clamp(rise, 1, static_cast<int>(PopAudioClips.size()));
 }
 
-Routine GameLogicManager::DestroyBallFXCoroutine(GameObject* go, int order) {
+Routine GameLogicManager::DestroyBallFXCoroutine(GameObject* go, int order, Vec2 labelRise) {
     Transform* label = go->transform.childCount() > 2 ? go->transform.GetChild(2) : nullptr;
     if (label) {
         label->gameObject->SetActive(false);
         label->localPosition = Vec3::Zero();
     }
-    // Neighbours' labels rise to alternate heights, a little after each other, so the "+10"s
-    // of one removal stand apart instead of running into one blur.
-    const float stagger = kLabelStagger * static_cast<float>(order % kLabelRows);
+    // Neighbours' labels show a little after each other and rise to places apart, so the
+    // "+10"s of one removal stand apart instead of running into one blur.
+    const float stagger = kLabelStagger * static_cast<float>(order % 2);
     co_await WaitSeconds(0.2f + stagger);
     if (label) {
         label->gameObject->SetActive(true);
-        const float rise = kLabelRise + kLabelRowStep * static_cast<float>(order % kLabelRows);
-        Tweens::LocalMove(label, Vec3{0, rise / kBurstScale, kBurstLabelZ}, 0.35f)
+        Tweens::LocalMove(
+            label, Vec3{labelRise.x / kBurstScale, labelRise.y / kBurstScale, kBurstLabelZ}, 0.35f)
             .SetEase(Ease::OutCubic);
     }
     co_await WaitSeconds(0.45f);

@@ -13,6 +13,7 @@
 #include "core/AudioBackend.h"
 #include "core/Component.h"
 #include "core/Math.h"
+#include "chain/ScoreLabelPlacer.h"
 #include "foundation/GameEnums.h"
 
 namespace lp {
@@ -135,7 +136,7 @@ public:
     void CheckEliminate();
     void DestroyBall(Ball* ball, bool isEff);
     /// The burst of a removed ball; `order` counts the balls of the same removal.
-    Routine DestroyBallFXCoroutine(GameObject* go, int order);
+    Routine DestroyBallFXCoroutine(GameObject* go, int order, Vec2 labelRise);
     void DesSameColor(BallColor ballColor, int index);
     void DesBubbleList(Vec3 ballPos, int index);
     void DesSkillYunShi(Vec3 pos);
@@ -149,6 +150,7 @@ private:
     /// Which pop (1..PopAudioClips.size()) the current removal plays.
     int PopStep() const;
     long popFrame_ = -1;
+    ScoreLabelPlacer labelPlacer_;  ///< keeps the "+10"s of one removal apart
     int labelsThisRemoval_ = 0;
     bool SupplyLeft() const;
     bool SoundOn() const;
