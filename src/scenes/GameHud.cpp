@@ -231,7 +231,7 @@ void BuildTitleLine(GameUIManager* hud, Transform* top, const TopBarPlaces& at, 
     Vec2 pos, size;
     float font = 24;
     if (compact) {
-        pos = {at.bar.x + 100, 0}, size = {220, 50}, font = 16;
+        pos = {at.bar.x + 92, 0}, size = {244, 50}, font = 14;
     } else if (mode == GameModel::EveryDay) {
         pos = {0, -50}, size = {660, 72};
     } else {
