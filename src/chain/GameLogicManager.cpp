@@ -688,8 +688,7 @@ void GameLogicManager::DestroyBall(Ball* ball, bool isEff) {
     const bool firstOfRemoval = popFrame_ != Time::frameCount();
     popFrame_ = Time::frameCount();
     labelsThisRemoval_ = firstOfRemoval ? 0 : labelsThisRemoval_ + 1;
-    if (firstOfRemoval) labelPlacer_.Clear();
-    const Vec2 labelRise = labelPlacer_.Place({worldPos.x, worldPos.y});
+    const Vec2 labelRise = labelPlacer_.Place({worldPos.x, worldPos.y}, Time::time());
     if (SoundOn() && firstOfRemoval)
         if (auto* audio = go->GetComponent<AudioSource>()) {
             if (!PopAudioClips.empty()) audio->clip = PopAudioClips[PopStep() - 1];

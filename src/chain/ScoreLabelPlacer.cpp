@@ -22,15 +22,16 @@ constexpr std::array<Vec2, 9> kCandidates{{{0, 0.35f},
 
 float ScoreLabelPlacer::Overlap(Vec2 centre) const {
     float area = 0;
-    for (Vec2 p : placed_) {
-        const float w = kWidth - std::abs(p.x - centre.x);
-        const float h = kHeight - std::abs(p.y - centre.y);
+    for (const Placed& p : placed_) {
+        const float w = kWidth - std::abs(p.centre.x - centre.x);
+        const float h = kHeight - std::abs(p.centre.y - centre.y);
         if (w > 0 && h > 0) area += w * h;
     }
     return area;
 }
 
-Vec2 ScoreLabelPlacer::Place(Vec2 ball) {
+Vec2 ScoreLabelPlacer::Place(Vec2 ball, double now) {
+    std::erase_if(placed_, [now](const Placed& p) { return now - p.at >= kShowSeconds; });
     Vec2 best = kCandidates.front();
     float bestOverlap = std::numeric_limits<float>::infinity();
     for (Vec2 offset : kCandidates) {
@@ -38,7 +39,7 @@ Vec2 ScoreLabelPlacer::Place(Vec2 ball) {
         if (overlap < bestOverlap) best = offset, bestOverlap = overlap;
         if (overlap <= 0) break;
     }
-    placed_.push_back(ball + best);
+    placed_.push_back({ball + best, now});
     return best;
 }
 

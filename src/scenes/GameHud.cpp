@@ -7,11 +7,13 @@
 #include "core/AudioSource.h"
 #include "core/Canvas.h"
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "core/RectTransform.h"
 #include "core/Resources.h"
 #include "core/Slider.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
+#include "game/GameSceneCameraAdaptive.h"
 #include "game/GameUIManager.h"
 #include "scenes/HudLayout.h"
 #include "scenes/PanelKit.h"
@@ -276,7 +278,7 @@ GameObject* BuildSkillButton(Transform* skills, const char* name, UiAnchors anch
                             {layout.skillSlot, layout.skillSlot}, kit::Ui("PropSlot"),
                             Color::White(), ImageType::Sliced));
     // Over a caption across its foot the picture stands a little higher.
-    const float lift = layout.captionBelow ? 0 : 10 * k;
+    const float lift = layout.skillsInMargins ? 0 : 10 * k;
     Image* button = ui::CreateImage(skills, name, anchors, {pos.x, pos.y + lift},
                                     {100 * k, 100 * k}, kit::Ui(icon));
     button->preserveAspect = true;
@@ -288,25 +290,25 @@ GameObject* BuildSkillButton(Transform* skills, const char* name, UiAnchors anch
     mask->fillOrigin = 2;
     mask->fillAmount = 0;  // both skills are ready when the game starts
     NoTouch(mask);
-    const Vec2 badgePos{42 * k, (layout.captionBelow ? -38 : 34) * k};
+    const Vec2 badgePos{42 * k, (layout.skillsInMargins ? -38 : 34) * k};
     Image* badge = ui::CreateImage(b, "CountBadge", UiAnchors::Center(), badgePos, {56 * k, 42 * k},
                                    kit::Ui("Badge"), Color::White(), ImageType::Sliced);
     NoTouch(badge);
     HudText(b, "Count", {badgePos.x, badgePos.y + k}, {56 * k, 40 * k}, "0",
             std::max(16.0f, 28 * k));
-    if (layout.captionBelow)
+    if (layout.skillsInMargins)
         HudText(b, "Caption", {0, -layout.skillSlot / 2 - 12}, {72, 24}, caption, 17);
     else
         HudText(b, "Caption", {0, -lift - 46 * k}, {120 * k, 32 * k}, caption, 24 * k);
     return button->gameObject;
 }
 
-/// The two skill buttons: in the bottom corners, or low in the side margins (compact).
+/// The two skill buttons: in the bottom corners, or low in the side margins.
 void BuildSkills(GameUIManager* hud, Transform* root, const HudLayout& layout) {
     RectTransform* skills = ui::CreateRect(root, "Skills", UiAnchors::Stretch(), {}, {});
     const Vec2 p = layout.skillPos;
-    const UiAnchors left = layout.compact ? UiAnchors::Left() : UiAnchors::BottomLeft();
-    const UiAnchors right = layout.compact ? UiAnchors::Right() : UiAnchors::BottomRight();
+    const UiAnchors left = layout.skillsInMargins ? UiAnchors::Left() : UiAnchors::BottomLeft();
+    const UiAnchors right = layout.skillsInMargins ? UiAnchors::Right() : UiAnchors::BottomRight();
     hud->PropBtns = {
         BuildSkillButton(skills->transform, "Back", left, p, "Prop_3", "回退", layout),
         BuildSkillButton(skills->transform, "Huo", right, {-p.x, p.y}, "Prop_4", "陨石", layout)};
@@ -351,7 +353,11 @@ void BuildGameHud() {
     Transform* root = canvas->transform;
     auto* hud = canvasObj->AddComponent<GameUIManager>();
 
-    const HudLayout layout = HudLayout::ForScreenClass(CommandMethod::GetIphoneDevice());
+    const int screenClass = CommandMethod::GetIphoneDevice();
+    const float canvasHeight =
+        Screen::width() > 0 ? 720.0f * Screen::height() / Screen::width() : 1280.0f;
+    const HudLayout layout = HudLayout::For(
+        screenClass, canvasHeight, GameSceneCameraAdaptive::SizeOfScreenClass(screenClass));
     BuildTopBar(hud, root, layout);
     BuildSkills(hud, root, layout);
     hud->PopPanelParent =

@@ -1,29 +1,46 @@
 #include "scenes/HudLayout.h"
 
+#include <algorithm>
+
 namespace lp {
 
-HudLayout HudLayout::ForScreenClass(int screenClass) {
+namespace {
+// What the lanes need, with half a ball (0.23) and a margin (0.05) round them.
+constexpr float kLanesTop = 3.75f + 0.28f;
+constexpr float kLanesBottom = -4.55f - 0.28f;
+constexpr float kLanesHalfWidth = 2.62f + 0.28f;
+constexpr float kCompactTopBar = 54;
+constexpr float kLargestSlot = 120;
+/// Below this a corner slot is too small to hit: the side margins are used instead.
+constexpr float kSmallestCornerSlot = 64;
+constexpr float kCornerPad = 4;
+constexpr float kMarginPad = 3;
+/// How low the skill buttons sit in the side margins: clear of the end holes beside the lanes
+/// higher up.
+constexpr float kMarginY = -2.4f;
+}  // namespace
+
+HudLayout HudLayout::For(int screenClass, float canvasHeight, float cameraSize) {
     HudLayout l;
-    switch (screenClass) {
-        case 1:
-            // The tall screen shows 1.4 units below the lowest lane: room for big buttons.
-            l.skillSlot = 120;
-            l.skillPos = {68, 68};
-            break;
-        case 2:
-            // 0.57 units above the top lane (59 canvas units) and 0.55 units either side of
-            // the lanes; the skill buttons sit low in the margins, clear of the end holes
-            // beside the lanes higher up.
-            l.compact = true;
-            l.topBarHeight = 54;
-            l.skillSlot = 52;
-            l.skillPos = {29, -250};
-            l.captionBelow = true;
-            break;
-        default:
-            // 0.77 units between the lowest lane's balls and the bottom edge.
-            break;
+    const float unitsPerWorld = canvasHeight / (2 * cameraSize);
+    const float topInset = screenClass == 1 ? kTallTopInset : 0;
+    const float topFree = (cameraSize - kLanesTop) * unitsPerWorld - topInset;
+    if (topFree < kFullTopBar) {
+        l.compact = true;
+        l.topBarHeight = kCompactTopBar;
     }
+    const float bottomFree = (cameraSize + kLanesBottom) * unitsPerWorld;
+    const float corner = std::min(kLargestSlot, bottomFree - 2 * kCornerPad);
+    if (corner >= kSmallestCornerSlot) {
+        l.skillSlot = corner;
+        l.skillPos = {kCornerPad + corner / 2, kCornerPad + corner / 2};
+        return l;
+    }
+    const float halfWidth = cameraSize * 720 / canvasHeight;
+    const float sideFree = (halfWidth - kLanesHalfWidth) * unitsPerWorld;
+    l.skillsInMargins = true;
+    l.skillSlot = std::min(kSmallestCornerSlot, sideFree - 2 * kMarginPad);
+    l.skillPos = {kMarginPad + l.skillSlot / 2, kMarginY * unitsPerWorld};
     return l;
 }
 

@@ -1,5 +1,5 @@
-// The "+10" labels of one removal: on a lane that runs any way, each rises above its ball and
-// none covers another (on an upright lane labels that only rose ran into one blur).
+// The "+10" labels: on a lane that runs any way, each rises above its ball and none covers
+// another still showing (on an upright lane labels that only rose ran into one blur).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +34,7 @@ TEST(ScoreLabelPlacer, LabelsOfOneRemovalRiseAboveTheirBallsAndApartOnAnyLane) {
         std::vector<Vec2> labels;
         for (int i = 0; i < lane.balls; ++i) {
             const Vec2 ball{1 + lane.step.x * i, -2 + lane.step.y * i};
-            const Vec2 rise = placer.Place(ball);
+            const Vec2 rise = placer.Place(ball, 10.0);
             EXPECT_GE(rise.y, 0.3f) << lane.name << ": label " << i << " rises";
             EXPECT_LE(std::hypot(rise.x, rise.y), 1.2f) << lane.name << ": label " << i << " near";
             labels.push_back(ball + rise);
@@ -46,15 +46,19 @@ TEST(ScoreLabelPlacer, LabelsOfOneRemovalRiseAboveTheirBallsAndApartOnAnyLane) {
     }
 }
 
-TEST(ScoreLabelPlacer, ANewRemovalStartsStraightAboveItsBall) {
+// A chain reaction removes the balls beside the last removal a moment later, while its labels
+// still show: the new labels keep clear of them; once they are gone the place is free again.
+TEST(ScoreLabelPlacer, LabelsStillShowingKeepTheirPlacesUntilTheyGo) {
     ScoreLabelPlacer placer;
-    const Vec2 first = placer.Place({0, 0});
-    EXPECT_NE(placer.Place({0, 0}).y, first.y) << "the same place is taken";
-    placer.Clear();
-    const Vec2 again = placer.Place({0, 0});
-    EXPECT_EQ(again.x, first.x);
-    EXPECT_EQ(again.y, first.y);
+    const Vec2 first = placer.Place({0, 0}, 5.0);
     EXPECT_EQ(first.x, 0);
+    const Vec2 soon = placer.Place({0, 0}, 5.4);
+    EXPECT_TRUE(soon.x != first.x || soon.y != first.y) << "a showing label's place is taken";
+    const Vec2 later = placer.Place({3, 0}, 5.0 + ScoreLabelPlacer::kShowSeconds);
+    EXPECT_EQ(later.x, first.x);
+    const Vec2 again = placer.Place({0, 0}, 5.4 + ScoreLabelPlacer::kShowSeconds);
+    EXPECT_EQ(again.x, first.x) << "gone labels free their places";
+    EXPECT_EQ(again.y, first.y);
 }
 
 }  // namespace

@@ -102,14 +102,22 @@ bool InPlay(Pt p) {
 struct ScreenCase {
     int width, height;
 };
-const ScreenCase kScreens[] = {{540, 960}, {540, 1170}, {600, 800}};
+/// The three screen classes (16:9, 18:9 and wider, 4:3), then screens between them that fall in
+/// a class without its shape: 16:10 and 3:2 (the 16:9 camera), 18.5:9 (the tall one).
+const ScreenCase kScreenClasses[] = {{540, 960}, {540, 1170}, {600, 800}};
+const ScreenCase kScreens[] = {{540, 960}, {540, 1170}, {600, 800},
+                               {600, 960}, {600, 900},  {540, 999}};
+
+/// The screen class as the game tells it from the screen's shape.
+int ScreenClass(const ScreenCase& s) {
+    const float ratio = s.height / static_cast<float>(s.width);
+    if (ratio >= 1.8f) return 1;
+    return ratio >= 1.3f && ratio < 1.4f ? 2 : 0;
+}
 
 /// Half the width and height the camera shows on a screen.
 Pt HalfView(const ScreenCase& s) {
-    const float size = GameSceneCameraAdaptive::SizeOfScreenClass(
-        s.height / static_cast<float>(s.width) >= 1.8f                      ? 1
-        : std::abs(s.height / static_cast<float>(s.width) - 1.333f) < 0.05f ? 2
-                                                                            : 0);
+    const float size = GameSceneCameraAdaptive::SizeOfScreenClass(ScreenClass(s));
     return {size * s.width / s.height, size};
 }
 
@@ -208,7 +216,7 @@ TEST(LevelHoles, EndHolesOfTwoTracksStandApartAndLieWhollyOnEveryScreen) {
             EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 2 * 1.22f * kHoleRadius)
                 << "the end holes of level " << level.number << " overlap";
         }
-        for (const ScreenCase& s : kScreens) {
+        for (const ScreenCase& s : kScreenClasses) {
             const Pt half = HalfView(s);
             for (const auto& track : level.tracks) {
                 if (track.empty()) continue;
