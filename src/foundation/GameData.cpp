@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <map>
 
 #include "core/Engine.h"
@@ -189,68 +191,43 @@ void GameData::SetDifficultyEndLess(int value) {
     _difficultyEndLess = value;
 }
 
-int GameData::ChallengesNumber() const {
-    // -1 marks today's challenge as won; the count of tries is kept far from overflowing.
-    return std::clamp(Store().GetInt("ChallengesNumber", 0), -1, kMaxChallenges);
+namespace {
+/// A row of the stored whole numbers: key, value when absent, range a read holds it to.
+struct StoredIntRow {
+    std::string key;
+    int absent;
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+};
+
+const StoredIntRow& Row(GameData::StoredInt which) {
+    using S = GameData::StoredInt;
+    // In StoredInt order. The daily and endless try counts are kept far from overflowing.
+    static const StoredIntRow kRows[] = {
+        {"ChallengesNumber", 0, -1, GameData::kMaxChallenges},
+        {"ChallengesNumberByEndLess", 0, -1, GameData::kMaxChallenges},
+        {"HighestScoreByEndLess", 0},
+        {"EveryDayByModel", 0},
+        {"EveryDayByBallColor", 0},
+        {"BGMSoundSwitch", 0},
+        {"BGMEffSwitch", 0},
+        {"VibrationSwitch", 0},
+        {KeyName(PlayerKey::KTPlayValue), GameData::kDefaultStamina},
+        {KeyName(PlayerKey::KTPlayMaxValue), GameData::kDefaultStamina,
+         std::numeric_limits<int>::min(), GameData::kMaxStamina},
+    };
+    static_assert(std::size(kRows) == static_cast<size_t>(S::Count));
+    return kRows[static_cast<int>(which)];
 }
-void GameData::SetChallengesNumber(int v) {
-    Store().SetInt("ChallengesNumber", v);
-}
-int GameData::ChallengesNumberByEndLess() const {
-    return std::clamp(Store().GetInt("ChallengesNumberByEndLess", 0), -1, kMaxChallenges);
-}
-void GameData::SetChallengesNumberByEndLess(int v) {
-    Store().SetInt("ChallengesNumberByEndLess", v);
-}
-int GameData::HighestScoreByEndLess() const {
-    return Store().GetInt("HighestScoreByEndLess", 0);
-}
-void GameData::SetHighestScoreByEndLess(int v) {
-    Store().SetInt("HighestScoreByEndLess", v);
-}
-int GameData::EveryDayByModel() const {
-    return Store().GetInt("EveryDayByModel", 0);
-}
-void GameData::SetEveryDayByModel(int v) {
-    Store().SetInt("EveryDayByModel", v);
-}
-int GameData::EveryDayByColor() const {
-    return Store().GetInt("EveryDayByBallColor", 0);
-}
-void GameData::SetEveryDayByColor(int v) {
-    Store().SetInt("EveryDayByBallColor", v);
-}
-int GameData::SoundBGMSwitch() const {
-    return Store().GetInt("BGMSoundSwitch", 0);
-}
-void GameData::SetSoundBGMSwitch(int v) {
-    Store().SetInt("BGMSoundSwitch", v);
-}
-int GameData::SoundEffSwitch() const {
-    return Store().GetInt("BGMEffSwitch", 0);
-}
-void GameData::SetSoundEffSwitch(int v) {
-    Store().SetInt("BGMEffSwitch", v);
-}
-int GameData::VibrationSwitch() const {
-    return Store().GetInt("VibrationSwitch", 0);
-}
-void GameData::SetVibrationSwitch(int v) {
-    Store().SetInt("VibrationSwitch", v);
+}  // namespace
+
+int GameData::ReadInt(StoredInt which) {
+    const StoredIntRow& row = Row(which);
+    return std::clamp(Store().GetInt(row.key, row.absent), row.least, row.most);
 }
 
-int GameData::KTPlayValue() const {
-    return Store().GetInt(KeyName(PlayerKey::KTPlayValue), kDefaultStamina);
-}
-void GameData::SetKTPlayValue(int v) {
-    Store().SetInt(KeyName(PlayerKey::KTPlayValue), v);
-}
-int GameData::KTPlayMaxValue() const {
-    return std::min(Store().GetInt(KeyName(PlayerKey::KTPlayMaxValue), kDefaultStamina),
-                    kMaxStamina);
-}
-void GameData::SetKTPlayMaxValue(int v) {
-    Store().SetInt(KeyName(PlayerKey::KTPlayMaxValue), v);
+void GameData::WriteInt(StoredInt which, int value) {
+    Store().SetInt(Row(which).key, value);
 }
 
 std::vector<int> GameData::GetPropLevelArr() const {

@@ -61,29 +61,44 @@ public:
     int DifficultyEndLess() const { return _difficultyEndLess; }
     void SetDifficultyEndLess(int value);
 
-    // Integer values stored under their own keys (see PlayerKey.h and GameData.cpp).
-    int ChallengesNumber() const;
-    void SetChallengesNumber(int value);
-    int ChallengesNumberByEndLess() const;
-    void SetChallengesNumberByEndLess(int value);
-    int HighestScoreByEndLess() const;
-    void SetHighestScoreByEndLess(int value);
-    int EveryDayByModel() const;  ///< today's daily goal 0..4
-    void SetEveryDayByModel(int value);
-    int EveryDayByColor() const;  ///< colour of goal 4, 0..5
-    void SetEveryDayByColor(int value);
-    int SoundBGMSwitch() const;  ///< 0 on, 1 off
-    void SetSoundBGMSwitch(int value);
-    int SoundEffSwitch() const;  ///< 0 on, 1 off
-    void SetSoundEffSwitch(int value);
-    int VibrationSwitch() const;  ///< 0 on, 1 off
-    void SetVibrationSwitch(int value);
-    /// Stamina and its maximum (5 when absent); the maximum reads at most kMaxStamina, whatever
-    /// an old store holds.
-    int KTPlayValue() const;
-    void SetKTPlayValue(int value);
-    int KTPlayMaxValue() const;
-    void SetKTPlayMaxValue(int value);
+    /// Whole numbers stored under their own keys; the table in GameData.cpp gives each its key,
+    /// its value when absent and the range a read holds it to.
+    enum class StoredInt {
+        ChallengesNumber,           ///< today's daily tries; -1 won
+        ChallengesNumberByEndLess,  ///< today's endless tries; -1 won
+        HighestScoreByEndLess,
+        EveryDayByModel,  ///< today's daily goal 0..4
+        EveryDayByColor,  ///< colour of goal 4, 0..5
+        SoundBGMSwitch,   ///< 0 on, 1 off
+        SoundEffSwitch,   ///< 0 on, 1 off
+        VibrationSwitch,  ///< 0 on, 1 off
+        KTPlayValue,      ///< stamina, 5 when absent
+        KTPlayMaxValue,   ///< its maximum, at most kMaxStamina whatever an old store holds
+        Count
+    };
+    static int ReadInt(StoredInt which);
+    static void WriteInt(StoredInt which, int value);
+
+    int ChallengesNumber() const { return ReadInt(StoredInt::ChallengesNumber); }
+    void SetChallengesNumber(int v) { WriteInt(StoredInt::ChallengesNumber, v); }
+    int ChallengesNumberByEndLess() const { return ReadInt(StoredInt::ChallengesNumberByEndLess); }
+    void SetChallengesNumberByEndLess(int v) { WriteInt(StoredInt::ChallengesNumberByEndLess, v); }
+    int HighestScoreByEndLess() const { return ReadInt(StoredInt::HighestScoreByEndLess); }
+    void SetHighestScoreByEndLess(int v) { WriteInt(StoredInt::HighestScoreByEndLess, v); }
+    int EveryDayByModel() const { return ReadInt(StoredInt::EveryDayByModel); }
+    void SetEveryDayByModel(int v) { WriteInt(StoredInt::EveryDayByModel, v); }
+    int EveryDayByColor() const { return ReadInt(StoredInt::EveryDayByColor); }
+    void SetEveryDayByColor(int v) { WriteInt(StoredInt::EveryDayByColor, v); }
+    int SoundBGMSwitch() const { return ReadInt(StoredInt::SoundBGMSwitch); }
+    void SetSoundBGMSwitch(int v) { WriteInt(StoredInt::SoundBGMSwitch, v); }
+    int SoundEffSwitch() const { return ReadInt(StoredInt::SoundEffSwitch); }
+    void SetSoundEffSwitch(int v) { WriteInt(StoredInt::SoundEffSwitch, v); }
+    int VibrationSwitch() const { return ReadInt(StoredInt::VibrationSwitch); }
+    void SetVibrationSwitch(int v) { WriteInt(StoredInt::VibrationSwitch, v); }
+    int KTPlayValue() const { return ReadInt(StoredInt::KTPlayValue); }
+    void SetKTPlayValue(int v) { WriteInt(StoredInt::KTPlayValue, v); }
+    int KTPlayMaxValue() const { return ReadInt(StoredInt::KTPlayMaxValue); }
+    void SetKTPlayMaxValue(int v) { WriteInt(StoredInt::KTPlayMaxValue, v); }
     static constexpr int kDefaultStamina = 5;
     static constexpr int kMaxStamina = 30;
 

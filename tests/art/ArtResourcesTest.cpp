@@ -6,6 +6,7 @@
 
 #include "core/Input.h"
 #include "core/Resources.h"
+#include "helpers/ArtCatalogue.h"
 #include "scenes/art/ArtPaths.h"
 #include "scenes/art/BackgroundArt.h"
 #include "scenes/art/BallArt.h"
@@ -63,25 +64,7 @@ TEST_F(ArtResources, SpecialBallIconsAndTheirMaterialsShareOnePicture) {
 }
 
 TEST_F(ArtResources, EverySpriteResolves) {
-    std::vector<std::string> paths;
-    for (int c = -1; c < 6; ++c) paths.push_back(ArtPaths::BallTail(c));
-    for (const char* p :
-         {ArtPaths::kShootBomb,     ArtPaths::kShootEliminate, ArtPaths::kBallShadow,
-          ArtPaths::kFloatHalo,     ArtPaths::kCannon,         ArtPaths::kCannonBase,
-          ArtPaths::kAimDot,        ArtPaths::kEndCaveat,      ArtPaths::kParticleGlow,
-          ArtPaths::kParticleSpark, ArtPaths::kParticleRing,   ArtPaths::kParticleShard,
-          ArtPaths::kParticleSmoke, ArtPaths::kParticleRibbon, ArtPaths::kMeteor,
-          ArtPaths::kChainLabel,    ArtPaths::kComboLabel,     ArtPaths::kPlus100,
-          ArtPaths::kPlus10,        ArtPaths::kPopupGlow,      ArtPaths::kLobbyBackground})
-        paths.push_back(p);
-    for (int d = 0; d < 10; ++d) paths.push_back(ArtPaths::Digit(d));
-    for (int m = 0; m < 5; ++m) {
-        paths.push_back(ArtPaths::Hourglass(m));
-        paths.push_back(ArtPaths::Bridge(m));
-        paths.push_back(ArtPaths::MapPage(m));
-    }
-    for (const char* n : ArtPaths::kUiIcons) paths.push_back(ArtPaths::Ui(n));
-    for (const std::string& p : paths) {
+    for (const std::string& p : test::EveryPlainSprite()) {
         SpritePtr s = Resources::LoadSprite(p);
         ASSERT_TRUE(s && s->texture) << p;
         EXPECT_GT(s->pixelsPerUnit, 0) << p;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Resources.h"
+#include "helpers/ArtCatalogue.h"
 #include "helpers/PngWriter.h"
 #include "scenes/art/ArtPaths.h"
 #include "scenes/art/BackgroundArt.h"
@@ -47,19 +48,7 @@ TEST(ArtSheet, WritesBallsIconsAndInterface) {
     addMaterial(ArtPaths::BallMaterial("colours"), 1);
     addMaterial(ArtPaths::BallMaterial("bomb"), 1);
     for (const SpecialBall& kind : SpecialBalls::All()) addSprite(kind.icon);
-    for (int c = -1; c < 6; ++c) addSprite(ArtPaths::BallTail(c));
-    for (const char* p :
-         {ArtPaths::kShootBomb,     ArtPaths::kShootEliminate, ArtPaths::kBallShadow,
-          ArtPaths::kFloatHalo,     ArtPaths::kCannon,         ArtPaths::kCannonBase,
-          ArtPaths::kAimDot,        ArtPaths::kEndCaveat,      ArtPaths::kParticleGlow,
-          ArtPaths::kParticleSpark, ArtPaths::kParticleRing,   ArtPaths::kParticleShard,
-          ArtPaths::kParticleSmoke, ArtPaths::kParticleRibbon, ArtPaths::kMeteor,
-          ArtPaths::kChainLabel,    ArtPaths::kComboLabel,     ArtPaths::kPlus100,
-          ArtPaths::kPlus10,        ArtPaths::kPopupGlow})
-        addSprite(p);
-    for (int d = 0; d < 10; ++d) addSprite(ArtPaths::Digit(d));
-    for (int m = 0; m < 5; ++m) addSprite(ArtPaths::Hourglass(m));
-    for (int m = 0; m < 5; ++m) addSprite(ArtPaths::Bridge(m));
+    for (const std::string& p : test::EveryPlainSprite()) addSprite(p);
     for (const char* p : {ArtPaths::kRewardVideo, ArtPaths::kRewardShare,
                           ArtPaths::kRewardVideoAgain, ArtPaths::kRewardShareAgain}) {
         textures.push_back(Resources::LoadTexture(p));
@@ -67,9 +56,6 @@ TEST(ArtSheet, WritesBallsIconsAndInterface) {
         sheet.Add(*textures.back());
     }
     for (const char* n : ArtPaths::kUiSliced) addSprite(ArtPaths::Ui(n));
-    for (const char* n : ArtPaths::kUiIcons) addSprite(ArtPaths::Ui(n));
-    addSprite(ArtPaths::kLobbyBackground);
-    for (int m = 0; m < 5; ++m) addSprite(ArtPaths::MapPage(m));
     Texture composed = sheet.Compose(Color::Rgb(70, 80, 90));
     EXPECT_TRUE(testing::WritePng(composed, std::string(SheetDir()) + "/art-sheet.png"));
 }

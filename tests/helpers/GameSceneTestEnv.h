@@ -14,7 +14,6 @@
 #include "chain/GameLogicManager.h"
 #include "foundation/MapConfig.h"
 #include "core/Clock.h"
-#include "core/AutomationDriver.h"
 #include "core/Engine.h"
 #include "core/Input.h"
 #include "core/KeyValueStore.h"
@@ -30,12 +29,13 @@
 #include "game/GameFXManager.h"
 #include "game/GameManager.h"
 #include "game/GameUIManager.h"
+#include "helpers/PanelDriver.h"
 #include "scenes/FreshWorld.h"
 #include "scenes/GameScene.h"
 
 namespace lp::test {
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public ::testing::Test, protected PanelDriver {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -115,14 +115,12 @@ protected:
         Cannon()->shootColor[0] = color;
         Cannon()->shootType[0] = BallType::normal;
         Cannon()->InitMaterial(0);
-        Json answer = Json::parse(driver.HandleLine(
-            Json{{"cmd", "game.aim"}, {"world", Json::array({world.x, world.y})}}.dump()));
+        Json answer = Cmd({{"cmd", "game.aim"}, {"world", Json::array({world.x, world.y})}});
         Run(settle);
         return answer;
     }
 
     Engine* engine = nullptr;
-    AutomationDriver driver;
 
 private:
     std::unique_ptr<FreshWorld> world_;

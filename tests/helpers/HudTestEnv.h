@@ -13,7 +13,6 @@
 
 #include "core/AppServices.h"
 #include "core/AudioBackend.h"
-#include "core/AutomationDriver.h"
 #include "core/Canvas.h"
 #include "core/Clock.h"
 #include "core/GameObject.h"
@@ -78,24 +77,6 @@ protected:
         Clock::UseSystem();
     }
 
-    /// One automation command; the answer.
-    Json Cmd(const Json& command) { return Json::parse(driver.HandleLine(command.dump())); }
-    /// Clicks the widget at `path` as a finger; false (with the reason) when it can't.
-    ::testing::AssertionResult Click(const std::string& path) {
-        const Json a = Cmd({{"cmd", "click"}, {"path", path}});
-        if (a.value("ok", false)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << a.value("error", std::string("?"));
-    }
-    static GameObject* Find(const std::string& path) { return Engine::Ins().Find(path); }
-    static bool Shown(const std::string& path) {
-        GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
-    static std::string TextAt(const std::string& path) {
-        GameObject* go = Find(path);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
     /// Whether the widget at `path` lies wholly on its canvas (so on the screen): "" when it
     /// does, else how far it reaches out, for the failure message.
     static std::string OffCanvas(const std::string& path) {
@@ -121,15 +102,9 @@ protected:
         while (Gm()->m_LifeValue > 0) Gm()->ReducedHealth();
         Run(0.3f);
     }
-    int HostCalls(const std::string& method) const {
-        int n = 0;
-        for (const auto& c : AndroidHost::Ins().calls()) n += c.method == method;
-        return n;
-    }
 
     VoiceAudioBackend audio;  // outlives the engine (reset in TearDown)
     RecordingAppServices* appServices = nullptr;
-    AutomationDriver driver;
 };
 
 }  // namespace lp::test

@@ -9,10 +9,10 @@
 #include "core/Clock.h"
 #include "core/Image.h"
 #include "core/KeyValueStore.h"
-#include "core/Selectable.h"
 #include "core/Toggle.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayerKey.h"
+#include "game/AutoPlayer.h"
 #include "helpers/HudTestEnv.h"
 #include "lobby/AmusementModelPanel.h"
 #include "lobby/LobbyUIManager.h"
@@ -69,17 +69,27 @@ protected:
         return std::string(kStart) + "Body/List/Levels/Level_" + std::to_string(n);
     }
     static std::string Drawer() { return std::string(kStart) + "Body/DrawerMask/SelectPropPanel/"; }
-    static bool Interactable(const std::string& path) {
-        GameObject* go = Find(path);
-        auto* s = go ? go->GetComponent<Selectable>() : nullptr;
-        return s && s->interactable;
-    }
     /// Opens the level start panel from the lobby's start button and picks level `n` of the map.
     void PickLevel(int n) {
         ASSERT_TRUE(Click(std::string(kMap) + "StartGameBtn"));
         Run(0.3f);
         ASSERT_TRUE(Click(LevelButton(n)));
         Run(0.3f);
+    }
+    /// From a level just started: the autoplayer wins it, "下一关" goes back to the lobby, and
+    /// the lobby's opening settles.
+    void AutoplayWinAndBackToLobby() {
+        AutoPlayRecord record;
+        engine->Tick(kFrame);
+        AutoPlayer::Attach(&record);
+        for (int i = 0; i < 60 * 600 && !record.finished; ++i) engine->Tick(kFrame);
+        ASSERT_TRUE(record.finished);
+        ASSERT_EQ(record.outcome, "win");
+        Run(0.5f);
+        ASSERT_TRUE(Click(std::string(kResult) + "Succeed/next"));
+        Run(1.2f);
+        ASSERT_EQ(engine->scenes().activeScene(), kLobbySceneName);
+        Run(0.5f);
     }
 };
 

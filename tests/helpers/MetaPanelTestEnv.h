@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/AppServices.h"
-#include "core/AutomationDriver.h"
 #include "core/Canvas.h"
 #include "core/Clock.h"
 #include "core/Engine.h"
@@ -32,6 +31,7 @@
 #include "foundation/PlayerAssets.h"
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
+#include "helpers/PanelDriver.h"
 #include "scenes/MetaPanelTemplates.h"
 #include "scenes/PlatformBridges.h"
 #include "scenes/art/GameArt.h"
@@ -42,7 +42,7 @@
 
 namespace lp::test {
 
-class MetaPanelTest : public ::testing::Test {
+class MetaPanelTest : public ::testing::Test, protected PanelDriver {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr const char* kSceneName = "Scenes/MetaPanelTest";
@@ -110,24 +110,8 @@ protected:
             engine->Tick(kFrame);
     }
 
-    Json Cmd(const Json& command) { return Json::parse(driver.HandleLine(command.dump())); }
-    ::testing::AssertionResult Click(const std::string& path) {
-        const Json a = Cmd({{"cmd", "click"}, {"path", path}});
-        if (a.value("ok", false)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << a.value("error", std::string("?"));
-    }
     /// The host reports the watched video.
     void WatchVideo() { DesktopHostActivity::CompleteVideo(); }
-    static GameObject* Find(const std::string& path) { return Engine::Ins().Find(path); }
-    static bool Shown(const std::string& path) {
-        GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
-    static std::string TextAt(const std::string& path) {
-        GameObject* go = Find(path);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
     /// The last toast a panel raised ("" when none).
     static std::string LastToast() {
         std::string last;
@@ -136,18 +120,12 @@ protected:
                 last = line.text.substr(std::string("提示: ").size());
         return last;
     }
-    static int HostCalls(const std::string& method) {
-        int n = 0;
-        for (const auto& c : AndroidHost::Ins().calls()) n += c.method == method;
-        return n;
-    }
     static int Gold() { return PlayerAssets::UserGlodCount(); }
     static int Diamonds() { return PlayerAssets::UserDiamondCount(); }
     static std::vector<int> Props() { return GameData::Ins()->GetPropSkillCountArr(); }
 
     std::unique_ptr<Engine> engine;
     RecordingAppServices* appServices = nullptr;
-    AutomationDriver driver;
 
 private:
     std::string savedRoot_;

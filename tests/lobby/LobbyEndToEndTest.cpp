@@ -1,6 +1,5 @@
 // The whole loop as a player plays it: the lobby, level 1's start panel, a start with a prop,
 // the autoplayer winning the level, "下一关", and the start panel waiting on level 2.
-#include "game/AutoPlayer.h"
 #include "helpers/LobbyTestEnv.h"
 
 namespace lp::test {
@@ -19,17 +18,7 @@ TEST_F(LobbyEndToEndTest, WinLevelOneWithAPropAndGoOnToLevelTwo) {
     EXPECT_EQ(GameData::Ins()->GetPropSkillCountArr()[0], 0) << "the prop went into the game";
     EXPECT_EQ(PhysicalValuesPanel::KTValue(), 4);
 
-    AutoPlayRecord record;
-    engine->Tick(kFrame);
-    AutoPlayer::Attach(&record);
-    for (int i = 0; i < 60 * 600 && !record.finished; ++i) engine->Tick(kFrame);
-    ASSERT_TRUE(record.finished);
-    ASSERT_EQ(record.outcome, "win");
-    Run(0.5f);
-    ASSERT_TRUE(Click(std::string(kResult) + "Succeed/next"));
-    Run(1.2f);
-    ASSERT_EQ(engine->scenes().activeScene(), kLobbySceneName);
-    Run(0.5f);
+    ASSERT_NO_FATAL_FAILURE(AutoplayWinAndBackToLobby());
 
     const Json s = State();
     EXPECT_EQ(s["panel"], "StartGamePanel");

@@ -1,6 +1,5 @@
 // The meta-game loop as a player plays it: too little gold for a prop, gold earned in a level,
 // the prop bought in the shop, the next level started with it, the prop spent and in play.
-#include "game/AutoPlayer.h"
 #include "helpers/LobbyTestEnv.h"
 #include "lobby/ShoppingPanelWidgets.h"
 
@@ -34,17 +33,7 @@ TEST_F(ShopEndToEndTest, GoldEarnedInALevelBuysAPropThatTheNextLevelSpends) {
     ASSERT_TRUE(Click(Drawer() + "StartBtn"));
     Run(0.7f);
     ASSERT_EQ(engine->scenes().activeScene(), kGameSceneName);
-    AutoPlayRecord record;
-    engine->Tick(kFrame);
-    AutoPlayer::Attach(&record);
-    for (int i = 0; i < 60 * 600 && !record.finished; ++i) engine->Tick(kFrame);
-    ASSERT_TRUE(record.finished);
-    ASSERT_EQ(record.outcome, "win");
-    Run(0.5f);
-    ASSERT_TRUE(Click(std::string(kResult) + "Succeed/next"));
-    Run(1.2f);
-    ASSERT_EQ(engine->scenes().activeScene(), kLobbySceneName);
-    Run(0.5f);
+    ASSERT_NO_FATAL_FAILURE(AutoplayWinAndBackToLobby());
     const int earned = PlayerAssets::UserGlodCount();
     ASSERT_GE(earned, 1000) << "the level paid its gold";
 

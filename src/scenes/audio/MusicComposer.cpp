@@ -29,59 +29,45 @@ struct Song {
     bool drivingBass;  ///< eighth notes instead of half notes
 };
 
-Voice Lead() {
-    Voice v;
-    v.wave = Wave::Sine;
-    v.gain = 0.26f;
-    v.attack = 0.01f;
-    v.decay = 0.35f;
-    v.sustain = 0.35f;
-    v.release = 0.06f;
-    v.harmonic2 = 0.35f;
-    v.harmonic3 = 0.15f;
-    v.vibratoHz = 5.0f;
-    v.vibratoCents = 6;
-    return v;
-}
-
-Voice Bass() {
-    Voice v;
-    v.wave = Wave::Triangle;
-    v.gain = 0.34f;
-    v.attack = 0.005f;
-    v.decay = 0.25f;
-    v.sustain = 0.3f;
-    v.release = 0.04f;
-    v.cutoffHz = 700;
-    return v;
-}
-
-Voice Pad() {
-    Voice v;
-    v.wave = Wave::Saw;
-    v.gain = 0.05f;
-    v.attack = 0.08f;
-    v.decay = 0.6f;
-    v.sustain = 0.6f;
-    v.release = 0.15f;
-    v.cutoffHz = 1100;
-    v.vibratoHz = 4.5f;
-    v.vibratoCents = 5;
-    return v;
-}
+// The voices of a song. Each names only what differs from a plain voice.
+constexpr Voice kLead{.wave = Wave::Sine,
+                      .gain = 0.26f,
+                      .attack = 0.01f,
+                      .decay = 0.35f,
+                      .sustain = 0.35f,
+                      .release = 0.06f,
+                      .vibratoHz = 5.0f,
+                      .vibratoCents = 6,
+                      .harmonic2 = 0.35f,
+                      .harmonic3 = 0.15f};
+constexpr Voice kBass{.wave = Wave::Triangle,
+                      .gain = 0.34f,
+                      .attack = 0.005f,
+                      .decay = 0.25f,
+                      .sustain = 0.3f,
+                      .release = 0.04f,
+                      .cutoffHz = 700};
+constexpr Voice kPad{.wave = Wave::Saw,
+                     .gain = 0.05f,
+                     .attack = 0.08f,
+                     .decay = 0.6f,
+                     .sustain = 0.6f,
+                     .release = 0.15f,
+                     .cutoffHz = 1100,
+                     .vibratoHz = 4.5f,
+                     .vibratoCents = 5};
+constexpr Voice kKick{.gain = 0.45f, .attack = 0.001f, .decay = 0.08f};
+constexpr Voice kHat{.wave = Wave::Noise, .gain = 0.06f, .attack = 0.001f, .decay = 0.02f};
+constexpr Voice kBusyHat{.wave = Wave::Noise, .gain = 0.09f, .attack = 0.001f, .decay = 0.02f};
+constexpr Voice kSnare{.wave = Wave::Noise, .gain = 0.2f, .attack = 0.001f, .decay = 0.07f};
 
 /// The two sides of the mix: every part is placed by its pan (-1 left .. 1 right) with a
 /// constant-power law, so nothing gets louder as it moves.
 class StereoMix {
 public:
     explicit StereoMix(float seconds) : left_(seconds, true), right_(seconds, true) {}
-    void Add(float start, float duration, float hz, Voice v, float pan) {
-        const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * kPi;
-        const float gain = v.gain;
-        v.gain = gain * std::cos(angle) * kSqrt2;
-        left_.AddNote(start, duration, hz, hz, v);
-        v.gain = gain * std::sin(angle) * kSqrt2;
-        right_.AddNote(start, duration, hz, hz, v);
+    void Add(float start, float duration, float hz, const Voice& v, float pan) {
+        Add(start, duration, hz, hz, v, pan);
     }
     void Add(float start, float duration, float fromHz, float toHz, Voice v, float pan) {
         const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * kPi;
@@ -107,22 +93,11 @@ private:
 };
 
 void AddDrums(StereoMix& s, float bar, float beatSec, bool busy) {
-    Voice kick;
-    kick.gain = 0.45f;
-    kick.attack = 0.001f;
-    kick.decay = 0.08f;
-    Voice hat;
-    hat.wave = Wave::Noise;
-    hat.gain = busy ? 0.09f : 0.06f;
-    hat.attack = 0.001f;
-    hat.decay = 0.02f;
-    Voice snare = hat;
-    snare.gain = 0.2f;
-    snare.decay = 0.07f;
+    const Voice& hat = busy ? kBusyHat : kHat;
     for (int b = 0; b < 4; ++b) {
         float t = bar + b * beatSec;
-        if (b % 2 == 0) s.Add(t, 0.18f, 150, 45, kick, 0);
-        if (b % 2 == 1) s.Add(t, 0.15f, 1800, 1200, snare, -0.15f);
+        if (b % 2 == 0) s.Add(t, 0.18f, 150, 45, kKick, 0);
+        if (b % 2 == 1) s.Add(t, 0.15f, 1800, 1200, kSnare, -0.15f);
         s.Add(t + beatSec * 0.5f, 0.05f, 3400, 3400, hat, 0.45f);
         if (busy) s.Add(t, 0.04f, 3400, 3400, hat, 0.3f);
     }
@@ -140,19 +115,19 @@ AudioClipPtr Render(const Song& song, const char* name) {
         // chord: a soft pad spread across the sides
         const float pans[3] = {-0.6f, 0.1f, 0.6f};
         const float chord[3] = {root + 12, third + 12, fifth + 12};
-        for (int k = 0; k < 3; ++k) s.Add(bar, barSec, SoundSynth::Midi(chord[k]), Pad(), pans[k]);
+        for (int k = 0; k < 3; ++k) s.Add(bar, barSec, SoundSynth::Midi(chord[k]), kPad, pans[k]);
         // bass in the middle
         if (song.drivingBass) {
             for (int e = 0; e < 8; ++e) {
                 float n = (e % 4 == 3) ? root - 12 + 7 : root - 12;
-                s.Add(bar + e * beat * 0.5f, beat * 0.45f, SoundSynth::Midi(n), Bass(), 0);
+                s.Add(bar + e * beat * 0.5f, beat * 0.45f, SoundSynth::Midi(n), kBass, 0);
             }
         } else {
-            s.Add(bar, beat * 1.9f, SoundSynth::Midi(root - 12), Bass(), 0);
-            s.Add(bar + beat * 2, beat * 1.9f, SoundSynth::Midi(fifth - 24), Bass(), 0);
+            s.Add(bar, beat * 1.9f, SoundSynth::Midi(root - 12), kBass, 0);
+            s.Add(bar + beat * 2, beat * 1.9f, SoundSynth::Midi(fifth - 24), kBass, 0);
         }
         for (const Note& n : song.melody[i])
-            s.Add(bar + n.beat * beat, n.length * beat, SoundSynth::Midi(n.midi), Lead(), -0.2f);
+            s.Add(bar + n.beat * beat, n.length * beat, SoundSynth::Midi(n.midi), kLead, -0.2f);
         AddDrums(s, bar, beat, song.drivingBass);
     }
     s.Echo(beat);
