@@ -27,7 +27,7 @@
 #include "core/Log.h"
 #include "core/MemoryKeyValueStore.h"
 #include "core/Random.h"
-#include "core/RenderPipeline.h"
+#include "core/Platform.h"
 #include "core/Resources.h"
 #include "core/SceneManager.h"
 #include "core/WebClient.h"
@@ -38,7 +38,6 @@
 #include "platform/DesktopAppServices.h"
 #include "platform/QuitSignal.h"
 #include "platform/SdlAudioBackend.h"
-#include "platform/SdlPlatform.h"
 #include "platform/WavFile.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/BootScene.h"
@@ -114,7 +113,8 @@ void PickResourceRoot() {
 }
 }  // namespace
 
-GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
+GameApp::GameApp(LaunchOptions options, PlatformMaker makePlatform)
+    : options_(std::move(options)), makePlatform_(std::move(makePlatform)) {}
 
 GameApp::~GameApp() {
     driver_.reset();
@@ -172,13 +172,8 @@ bool GameApp::InstallServices() {
 }
 
 bool GameApp::OpenPlatform() {
-    SdlPlatform::Options po;
-    po.headless = options_.headless;
-    po.width = options_.width;
-    po.height = options_.height;
-    po.audio = !options_.headless;
-    platform_ = std::make_unique<SdlPlatform>(po);
-    if (!platform_->ok()) {
+    platform_ = makePlatform_ ? makePlatform_(options_) : nullptr;
+    if (!platform_ || !platform_->ok()) {
         std::fprintf(stderr, "longpo: could not open %s\n",
                      options_.headless ? "the offscreen renderer" : "a window");
         return false;
@@ -206,16 +201,11 @@ bool GameApp::StartFirstScene() {
 }
 
 bool GameApp::Screenshot(const std::string& path) {
-    if (!platform_ || !platform_->render()) return false;
-    // Headless frames are drawn only when a picture is asked for; a window saves the copy of
-    // its last presented frame.
-    if (platform_->render()->isOffscreen()) RenderPipeline::Draw(*platform_->render());
-    return platform_->render()->SaveScreenshot(path);
+    return platform_ && platform_->SaveScreenshot(path);
 }
 
 bool GameApp::Frame(float dt) {
     if (QuitSignal::Received() || !platform_->PollEvents()) return false;
-    if (platform_->WasKeyPressed(SDLK_F11)) platform_->ToggleFullscreen();
     engine_->Tick(dt);
     ++frames_;
     if (AppServices::Ins().quitRequested()) return false;
@@ -406,8 +396,7 @@ int GameApp::Run() {
     autoplayStart_ = WallSeconds();
     if (!options_.headless) {
         engine_->SetRenderBackend(platform_->render());
-        if (options_.automation || !options_.screenshot.empty())
-            platform_->render()->SetKeepFrameCopies(true);
+        if (options_.automation || !options_.screenshot.empty()) platform_->KeepFrameCopies(true);
     }
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
     if (!options_.mix.empty()) {

@@ -1,8 +1,11 @@
 #pragma once
 // The desktop application: picks the backends for the command line, builds the first scene
-// and runs the loop (real time in a window, fixed steps headless, or driven by automation).
+// and runs the loop (real time in a window, fixed steps headless, or driven by automation). It
+// runs against the Platform interface; main() hands it the maker of the host (SDL on the
+// desktop).
 #include <memory>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,14 +19,17 @@ namespace lp {
 class FreshWorld;
 
 class Engine;
-class SdlPlatform;
+class Platform;
 class SdlAudioBackend;
 class AutomationDriver;
 class SnapshotKeyValueStore;
 
 class GameApp {
 public:
-    explicit GameApp(LaunchOptions options);
+    /// Opens the host for the options as they are once a replay has set them.
+    using PlatformMaker = std::function<std::unique_ptr<Platform>(const LaunchOptions&)>;
+
+    GameApp(LaunchOptions options, PlatformMaker makePlatform);
     ~GameApp();
     /// Runs until quit or the frame limit; returns the process exit code.
     int Run();
@@ -48,9 +54,10 @@ private:
     int RunReplay();
 
     LaunchOptions options_;
+    PlatformMaker makePlatform_;
     std::unique_ptr<FreshWorld> world_;
     Engine* engine_ = nullptr;
-    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Platform> platform_;
     std::unique_ptr<AutomationDriver> driver_;
     /// --mix: the offline mixer the game plays into, and what it has mixed so far.
     std::unique_ptr<SdlAudioBackend> mixer_;

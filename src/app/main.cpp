@@ -3,6 +3,19 @@
 
 #include "app/GameApp.h"
 #include "app/LaunchOptions.h"
+#include "platform/SdlPlatform.h"
+
+namespace {
+/// The desktop host: a window, or an offscreen surface without sound headless.
+std::unique_ptr<lp::Platform> MakeSdlPlatform(const lp::LaunchOptions& options) {
+    lp::SdlPlatform::Options po;
+    po.headless = options.headless;
+    po.width = options.width;
+    po.height = options.height;
+    po.audio = !options.headless;
+    return std::make_unique<lp::SdlPlatform>(po);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -15,6 +28,6 @@ int main(int argc, char** argv) {
         std::fputs(lp::LaunchOptions::Usage(), stdout);
         return 0;
     }
-    lp::GameApp app(std::move(*options));
+    lp::GameApp app(std::move(*options), MakeSdlPlatform);
     return app.Run();
 }

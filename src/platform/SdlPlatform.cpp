@@ -4,6 +4,7 @@
 
 #include "core/Input.h"
 #include "core/Log.h"
+#include "core/RenderPipeline.h"
 
 namespace lp {
 
@@ -34,7 +35,20 @@ bool SdlPlatform::PollEvents() {
     pressed_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (WasKeyPressed(SDLK_F11)) ToggleFullscreen();
     return !quit_;
+}
+
+void SdlPlatform::KeepFrameCopies(bool keep) {
+    if (render_) render_->SetKeepFrameCopies(keep);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    if (!render_) return false;
+    // Offscreen frames are drawn only when a picture is asked for; a window saves the copy of
+    // its last presented frame.
+    if (render_->isOffscreen()) RenderPipeline::Draw(*render_);
+    return render_->SaveScreenshot(path);
 }
 
 bool SdlPlatform::WasKeyPressed(SDL_Keycode key) const {

@@ -2,7 +2,8 @@
 // The desktop host: owns SDL's initialisation, the render and audio backends, and turns SDL
 // events into the engine's input state once per frame (mouse and the first finger as the
 // primary pointer, Escape and the Android back key as the back key, window resizes as the
-// screen size). Pointer positions are flipped to the engine's bottom-left origin.
+// screen size, F11 as the fullscreen switch). Pointer positions are flipped to the engine's
+// bottom-left origin. Headless, it draws into an offscreen surface and opens no window.
 #include <SDL.h>
 
 #include <memory>
@@ -10,12 +11,13 @@
 #include <vector>
 
 #include "core/AudioBackend.h"
+#include "core/Platform.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/SdlRenderBackend.h"
 
 namespace lp {
 
-class SdlPlatform {
+class SdlPlatform : public Platform {
 public:
     struct Options {
         /// Draw offscreen (software surface, no window or display needed).
@@ -28,19 +30,20 @@ public:
     };
 
     explicit SdlPlatform(const Options& options);
-    ~SdlPlatform();
+    ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     /// Whether a render backend could be made.
-    bool ok() const { return render_ != nullptr; }
-    SdlRenderBackend* render() { return render_.get(); }
+    bool ok() const override { return render_ != nullptr; }
+    SdlRenderBackend* render() override { return render_.get(); }
     /// The SDL audio backend (its device opens with the first sound), or null when audio was
     /// not asked for.
-    SdlAudioBackend* audio() { return audio_.get(); }
+    SdlAudioBackend* audio() override { return audio_.get(); }
 
-    /// Handles every pending SDL event; false once quitting was asked for.
-    bool PollEvents();
+    /// Handles every pending SDL event (F11 switches fullscreen); false once quitting was asked
+    /// for.
+    bool PollEvents() override;
     /// One event, as PollEvents handles it (tests feed events through here).
     void HandleEvent(const SDL_Event& e);
     bool quitRequested() const { return quit_; }
@@ -50,7 +53,9 @@ public:
     void ToggleFullscreen();
 
     /// Seconds on SDL's performance counter: for pacing real frames only, never game time.
-    double RealSeconds() const;
+    double RealSeconds() const override;
+    void KeepFrameCopies(bool keep) override;
+    bool SaveScreenshot(const std::string& path) override;
 
 private:
     Vec2 WindowToScreen(float x, float y) const;

@@ -27,9 +27,9 @@
 #include "web/FetchWebClient.h"
 #include "web/LocalStorageKeyValueStore.h"
 #include "web/WebAppServices.h"
-#include "web/WebAudioBackend.h"
+#include "core/Platform.h"
 #include "web/WebJs.h"
-#include "web/WebRenderBackend.h"
+#include "web/WebPlatform.h"
 
 namespace lp {
 namespace {
@@ -37,8 +37,7 @@ namespace {
 struct WebGame {
     LaunchOptions options;
     std::unique_ptr<Engine> engine;
-    WebRenderBackend render;
-    WebAudioBackend audio;
+    std::unique_ptr<Platform> platform;
     std::unique_ptr<AutomationDriver> driver;
     AutoPlayRecord autoplay;
     double lastSeconds = 0;
@@ -68,11 +67,10 @@ bool StartFirstScene(WebGame& g) {
 
 void Frame() {
     WebGame& g = *g_game;
-    const double now = lp_now_seconds();
+    const double now = g.platform->RealSeconds();
     const float dt = static_cast<float>(now - g.lastSeconds);
     g.lastSeconds = now;
-    g.render.FollowCanvasSize();
-    Screen::SetSize(g.render.pixelWidth(), g.render.pixelHeight());
+    g.platform->PollEvents();
     g.engine->Tick(dt);
 }
 
@@ -111,14 +109,14 @@ int main(int argc, char** argv) {
     AppServices::Install(std::make_unique<WebAppServices>());
     AnalyticsSdk::SetEventLogPath("");  // no file system to keep them in
     if (game.options.seed) Random::Seed(*game.options.seed);
-    if (!game.render.Open()) {
+    game.platform = std::make_unique<WebPlatform>();
+    if (!game.platform->ok()) {
         std::fprintf(stderr, "longpo: this browser has no WebGL\n");
         return 1;
     }
-    Screen::SetSize(game.render.pixelWidth(), game.render.pixelHeight());
     game.engine = std::make_unique<Engine>();
-    game.engine->SetRenderBackend(&game.render);
-    game.engine->SetAudioBackend(&game.audio);
+    game.engine->SetRenderBackend(game.platform->render());
+    game.engine->SetAudioBackend(game.platform->audio());
     game.driver = std::make_unique<AutomationDriver>();
     game.driver->stepFrame = [](float dt) { g_game->engine->Tick(dt); };
     game.driver->screenshot = [](const std::string&) { return false; };
@@ -127,7 +125,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     lp_input_attach();
-    game.lastSeconds = lp_now_seconds();
+    game.lastSeconds = game.platform->RealSeconds();
     emscripten_set_main_loop(Frame, 0, 0);
     return 0;
 }
