@@ -26,6 +26,7 @@
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
 #include "game/GameManager.h"
+#include "game/PausePanel.h"
 
 namespace lp {
 
@@ -82,6 +83,9 @@ Tween* FadeImage(Image* image, float alpha, float seconds) {
 
 }  // namespace
 
+GameUIManager::GameUIManager() = default;
+GameUIManager::~GameUIManager() = default;
+
 bool GameUIManager::SoundEffectsOn() const {
     return Data().SoundEffSwitch() == 0;
 }
@@ -94,6 +98,10 @@ void GameUIManager::Awake() {
     }
     // Open panels in the pop-up layer answer the back key first; what reaches the HUD pauses.
     gameObject->AddComponent<BackKeyHandler>()->onBack = [this] { return OnBackKey(); };
+    pausePanel_ = std::make_unique<PausePanel>(
+        PopPanelParent,
+        PausePanel::Actions{[this] { GoOnGame(pauseObj); }, [this] { RestartGame(nullptr); },
+                            [this] { PlayBTNSound(); }, [this] { SetBGMVolume(); }});
 }
 
 bool GameUIManager::OnBackKey() {
@@ -353,65 +361,11 @@ void GameUIManager::PauseGame(GameObject*) {
 }
 
 void GameUIManager::InitPausePanel() {
-    DesPausePanel();
-    PoolManager* pool = PoolManager::Ins();
-    pauseObj = pool ? pool->LoadPrefab(PopPanelParent, kPausePanelPath) : nullptr;
-    if (!pauseObj) {
-        Log::Warning(std::string("面板模板缺失: ") + kPausePanelPath);
-        return;
-    }
-    // The back key continues the game, as the phone's back key closes a dialog.
-    auto* back = pauseObj->GetComponent<BackKeyHandler>();
-    if (!back) back = pauseObj->AddComponent<BackKeyHandler>();
-    back->onBack = [this] {
-        GoOnGame(pauseObj);
-        return true;
-    };
-    Transform* body = TransformAt(&pauseObj->transform, PausePanelWidgets::kBody);
-    if (!body) return;
-    body->localPosition = {0, 1000, 0};
-    Tweens::MoveY(body, 0, 0.2f).SetEase(Ease::InFlash);
-
-    // Toggles: on while the switch is 0; the "off" mark shows when off.
-    struct Switch {
-        int child;
-        int (GameData::*get)() const;
-        void (GameData::*set)(int);
-        bool music;
-    };
-    const Switch switches[] = {{PausePanelWidgets::kMusicRow, &GameData::SoundBGMSwitch,
-                                &GameData::SetSoundBGMSwitch, true},
-                               {PausePanelWidgets::kSoundRow, &GameData::SoundEffSwitch,
-                                &GameData::SetSoundEffSwitch, false},
-                               {PausePanelWidgets::kVibrationRow, &GameData::VibrationSwitch,
-                                &GameData::SetVibrationSwitch, false}};
-    for (const Switch& sw : switches) {
-        GameObject* holder = ChildAt(TransformAt(body, sw.child), PausePanelWidgets::kRowToggle);
-        Toggle* toggle = holder ? holder->GetComponent<Toggle>() : nullptr;
-        if (!toggle) continue;
-        Image* offMark = nullptr;
-        if (GameObject* mark = ChildAt(&holder->transform, PausePanelWidgets::kToggleOffMark))
-            offMark = mark->GetComponent<Image>();
-        const bool on = (Data().*sw.get)() == 0;
-        toggle->SetIsOnWithoutNotify(on);
-        if (offMark) offMark->enabled = !on;
-        toggle->onValueChanged.RemoveAllListeners();
-        toggle->onValueChanged.AddListener([this, sw, offMark](bool isOn) {
-            if (offMark) offMark->enabled = !isOn;
-            (Data().*sw.set)(isOn ? 0 : 1);
-            if (sw.music) SetBGMVolume();
-        });
-    }
-    if (GameObject* restart = ChildAt(body, PausePanelWidgets::kRestart))
-        EventTriggerListener::Get(restart)->onClick = [this](GameObject* go) { RestartGame(go); };
-    if (GameObject* goOn = ChildAt(body, PausePanelWidgets::kContinue))
-        EventTriggerListener::Get(goOn)->onClick = [this](GameObject* go) { GoOnGame(go); };
-    if (GameObject* sound = ChildAt(body, PausePanelWidgets::kBadge))
-        EventTriggerListener::Get(sound)->onClick = [this](GameObject*) { PlayBTNSound(); };
+    pauseObj = pausePanel_ ? pausePanel_->Open() : nullptr;
 }
 
 void GameUIManager::DesPausePanel() {
-    if (pauseObj) GameObject::Destroy(pauseObj);
+    if (pausePanel_) pausePanel_->Close();
     pauseObj = nullptr;
 }
 

@@ -5,6 +5,7 @@
 // Widget references are scene-set; every widget may be missing (headless tests build the
 // scene without art), in which case only the HUD's own state changes.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class RectTransform;
 class Slider;
 class Text;
 class ServicesBridge;
+class PausePanel;
 
 class GameUIManager : public Singleton<GameUIManager>, public RunUi {
 public:
@@ -97,6 +99,8 @@ public:
     /// "endless".
     std::string openedPanel;
 
+    GameUIManager();
+    ~GameUIManager() override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -193,6 +197,7 @@ private:
     /// The analytics bridge in the level mode (levels are reported there only), else null.
     ServicesBridge* LevelAnalytics() const;
 
+    std::unique_ptr<PausePanel> pausePanel_;  ///< made on waking, with the pop-up layer
     /// The watch button whose video is awaited; cleared when its panel goes.
     GameObject* watchAdsButton_ = nullptr;
 };
