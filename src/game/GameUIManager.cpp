@@ -26,6 +26,7 @@
 #include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
 #include "game/GameManager.h"
+#include "game/GameEndPanel.h"
 #include "game/PausePanel.h"
 
 namespace lp {
@@ -37,6 +38,8 @@ constexpr const char* kNextOrRiveKey = "IsNextOrRive";
 constexpr int kSkillSlotBack = 3;
 constexpr int kSkillSlotMeteor = 4;
 constexpr int kWatchAdsGold = 1500;
+constexpr int kEveryDayDiamonds = 10;     ///< what a won daily challenge pays
+constexpr int kEndLessAwardScore = 3000;  ///< an endless run above this earns its tier's award
 constexpr const char* kGoldToast = "恭喜获得1500金币";
 constexpr const char* kNoDiamondsToast = "钻石不足, 请获取后重试";
 
@@ -59,17 +62,6 @@ GameObject* ChildAt(Transform* t, int index) {
 Transform* TransformAt(Transform* t, int index) {
     GameObject* go = ChildAt(t, index);
     return go ? &go->transform : nullptr;
-}
-
-/// Shows or hides the widget at `path` under `root`.
-void ShowAt(Transform* root, const char* path, bool on) {
-    if (Transform* t = root->Find(path)) t->gameObject->SetActive(on);
-}
-
-/// Sets the text of the widget at `path` under `root`.
-void SetTextAt(Transform* root, const char* path, const std::string& text) {
-    if (Transform* t = root->Find(path))
-        if (auto* label = t->gameObject->GetComponent<Text>()) label->text = text;
 }
 
 /// Fades an image's alpha to `alpha` in `seconds`.
@@ -98,6 +90,10 @@ void GameUIManager::Awake() {
     }
     // Open panels in the pop-up layer answer the back key first; what reaches the HUD pauses.
     gameObject->AddComponent<BackKeyHandler>()->onBack = [this] { return OnBackKey(); };
+    gameEndPanel_ = std::make_unique<GameEndPanel>(
+        PopPanelParent,
+        GameEndPanel::Actions{[this] { BackLobby(); },
+                              [this](Transform* button) { ArmWatchButton(button); }});
     pausePanel_ = std::make_unique<PausePanel>(
         PopPanelParent,
         PausePanel::Actions{[this] { GoOnGame(pauseObj); }, [this] { RestartGame(nullptr); },
@@ -681,31 +677,14 @@ bool GameUIManager::ReviveOfferOpen() const {
 
 void GameUIManager::SuccessByEveryDay() {
     openedPanel = "everyday";
-    PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + 10);
-    Transform* root = OpenGameEndPanel();
-    if (!root) return;
-    ShowAt(root, GameEndPanelWidgets::kSucceed, true);
-    ShowAt(root, GameEndPanelWidgets::kFailed, false);
-    ShowAt(root, GameEndPanelWidgets::kEveryDayUI, true);
-    ShowAt(root, GameEndPanelWidgets::kEndLessUI, false);
-    SetTextAt(root, GameEndPanelWidgets::kEveryDayContext,
-              "过关条件: " + Data().GetTitleByEveryDay());
-    SetTextAt(root, GameEndPanelWidgets::kEveryDayAward, "+10");
-    BackLobbyOnClick(root, GameEndPanelWidgets::kSucceedBack);
-    ArmWatchButton(root->Find(GameEndPanelWidgets::kSucceedWatchAds));
+    PlayerAssets::SetUserDiamondCount(PlayerAssets::UserDiamondCount() + kEveryDayDiamonds);
+    if (gameEndPanel_)
+        gameEndPanel_->ShowEveryDayWin(Data().GetTitleByEveryDay(), kEveryDayDiamonds);
 }
 
 void GameUIManager::FailByModel(bool isEveryDay) {
     openedPanel = "fail_model";
-    Transform* root = OpenGameEndPanel();
-    if (!root) return;
-    ShowAt(root, GameEndPanelWidgets::kSucceed, false);
-    ShowAt(root, GameEndPanelWidgets::kFailed, true);
-    ShowAt(root, GameEndPanelWidgets::kFailedEveryDay, isEveryDay);
-    ShowAt(root, GameEndPanelWidgets::kFailedEndLess, !isEveryDay);
-    SetTextAt(root, GameEndPanelWidgets::kFailedEveryDay,
-              "过关条件: \n" + Data().GetTitleByEveryDay());
-    BackLobbyOnClick(root, GameEndPanelWidgets::kFailedBack);
+    if (gameEndPanel_) gameEndPanel_->ShowFailed(isEveryDay, Data().GetTitleByEveryDay());
 }
 
 void GameUIManager::SuccessByEndLess(int totalScore) {
@@ -717,7 +696,7 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
         best = totalScore;
     }
     const int tier = Data().DifficultyEndLess();
-    if (totalScore > 3000) {
+    if (totalScore > kEndLessAwardScore) {
         // Tier rewards: 1 an extra-life prop, 2 a meteor skill, 3 gold, 4 and 5 diamonds.
         switch (tier) {
             case 0:
@@ -746,38 +725,9 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
         SkillCountArr = {counts[kSkillSlotBack], counts[kSkillSlotMeteor]};
         SetPropCountText();
     }
-    Transform* root = OpenGameEndPanel();
-    if (!root) return;
-    ShowAt(root, GameEndPanelWidgets::kSucceed, true);
-    ShowAt(root, GameEndPanelWidgets::kFailed, false);
-    ShowAt(root, GameEndPanelWidgets::kEndLessUI, true);
-    ShowAt(root, GameEndPanelWidgets::kEveryDayUI, false);
-    ShowAt(root, GameEndPanelWidgets::kEndLessRecord, record);
-    SetTextAt(root, GameEndPanelWidgets::kEndLessScore, std::to_string(totalScore));
-    SetTextAt(root, GameEndPanelWidgets::kEndLessBest, std::to_string(best));
-    // Only the award of the tier reached shows (a pooled panel may still show another).
-    if (Transform* award = root->Find(GameEndPanelWidgets::kEndLessAwards))
-        for (int i = 0; i < award->childCount(); ++i)
-            SetActive(ChildAt(award, i), totalScore > 3000 && i == tier - 1);
-    BackLobbyOnClick(root, GameEndPanelWidgets::kSucceedBack);
-    ArmWatchButton(root->Find(GameEndPanelWidgets::kSucceedWatchAds));
-}
-
-Transform* GameUIManager::OpenGameEndPanel() {
-    PoolManager* pool = PoolManager::Ins();
-    GameObject* panel = pool ? pool->LoadPrefab(PopPanelParent, kGameEndPanelPath) : nullptr;
-    if (!panel) {
-        Log::Warning(std::string("面板模板缺失: ") + kGameEndPanelPath);
-        return nullptr;
-    }
-    if (Transform* body = TransformAt(&panel->transform, GameEndPanelWidgets::kBody))
-        CommandMethod::OpenPanelAni(body, 1000, 0);
-    return &panel->transform;
-}
-
-void GameUIManager::BackLobbyOnClick(Transform* root, const char* path) {
-    if (Transform* t = root->Find(path))
-        EventTriggerListener::Get(t->gameObject)->onClick = [this](GameObject*) { BackLobby(); };
+    if (!gameEndPanel_) return;
+    const bool awarded = totalScore > kEndLessAwardScore;
+    gameEndPanel_->ShowEndLess({totalScore, best, record, awarded ? tier - 1 : -1});
 }
 
 void GameUIManager::ArmWatchButton(Transform* button) {

@@ -28,6 +28,7 @@ class Slider;
 class Text;
 class ServicesBridge;
 class PausePanel;
+class GameEndPanel;
 
 class GameUIManager : public Singleton<GameUIManager>, public RunUi {
 public:
@@ -187,17 +188,13 @@ private:
     bool ReviveOfferOpen() const;
     /// An end panel's watch button: clickable, caption white, bound to OnClickWatchAds.
     void ArmWatchButton(Transform* button);
-    /// Loads the daily and endless end panel into the pop-up layer and slides it in; its root,
-    /// or null (logged) without a template.
-    Transform* OpenGameEndPanel();
-    /// A press on the button at `path` under `root` goes back to the lobby.
-    void BackLobbyOnClick(Transform* root, const char* path);
     /// The level result panel's watch button, given its picture and caption.
     void SetGoldOffer(const std::string& picture, const std::string& caption);
     /// The analytics bridge in the level mode (levels are reported there only), else null.
     ServicesBridge* LevelAnalytics() const;
 
-    std::unique_ptr<PausePanel> pausePanel_;  ///< made on waking, with the pop-up layer
+    std::unique_ptr<PausePanel> pausePanel_;      ///< made on waking, with the pop-up layer
+    std::unique_ptr<GameEndPanel> gameEndPanel_;  ///< the daily and endless end panel, likewise
     /// The watch button whose video is awaited; cleared when its panel goes.
     GameObject* watchAdsButton_ = nullptr;
 };
