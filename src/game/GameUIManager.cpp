@@ -28,6 +28,7 @@
 #include "game/GameManager.h"
 #include "game/GameEndPanel.h"
 #include "game/PausePanel.h"
+#include "game/WatchVideoOffer.h"
 
 namespace lp {
 
@@ -90,6 +91,7 @@ void GameUIManager::Awake() {
     }
     // Open panels in the pop-up layer answer the back key first; what reaches the HUD pauses.
     gameObject->AddComponent<BackKeyHandler>()->onBack = [this] { return OnBackKey(); };
+    watchVideo_ = std::make_unique<WatchVideoOffer>([this] { InvokesharedGoldCount(); });
     gameEndPanel_ = std::make_unique<GameEndPanel>(
         PopPanelParent,
         GameEndPanel::Actions{[this] { BackLobby(); },
@@ -659,10 +661,7 @@ void GameUIManager::DesGameOverPanel() {
         GameObject::Destroy(GameOverPanel);
         openedPanel.clear();
         // A watch button of that panel is gone with it.
-        if (watchAdsButton_) {
-            for (Transform* t = &watchAdsButton_->transform; t; t = t->parent())
-                if (t->gameObject == GameOverPanel) watchAdsButton_ = nullptr;
-        }
+        if (watchVideo_) watchVideo_->ForgetUnder(GameOverPanel);
     }
     GameOverPanel = nullptr;
     succeedTrans = filedTrans = nullptr;
@@ -731,31 +730,11 @@ void GameUIManager::SuccessByEndLess(int totalScore) {
 }
 
 void GameUIManager::ArmWatchButton(Transform* button) {
-    if (!button) return;
-    GameObject* go = button->gameObject;
-    go->SetActive(true);
-    if (auto* b = go->GetComponent<Button>()) b->interactable = true;
-    if (GameObject* caption = ChildAt(button, GameOverPanelWidgets::kWatchCaption))
-        if (auto* text = caption->GetComponent<Text>()) text->color = Color::White();
-    EventTriggerListener::Get(go)->onClick = [this](GameObject* clicked) {
-        OnClickWatchAds(clicked);
-    };
+    if (watchVideo_) watchVideo_->Arm(button);
 }
 
 void GameUIManager::OnClickWatchAds(GameObject* button) {
-    Button* b = button ? button->GetComponent<Button>() : nullptr;
-    // Once a panel: an unclickable button asks for no second video.
-    if (b && !b->interactable) return;
-    if (b) b->interactable = false;
-    ServicesBridge* services = ServicesBridge::Current();
-    if (!services) return;
-    watchAdsButton_ = button;
-    services->ShowRewardedVideo([this] {
-        if (watchAdsButton_) watchAdsButton_->SetActive(false);
-        watchAdsButton_ = nullptr;
-        ShowLog(kGoldToast);
-        PlayerAssets::SetUserGlodCount(PlayerAssets::UserGlodCount() + kWatchAdsGold);
-    });
+    if (watchVideo_) watchVideo_->Press(button);
 }
 
 // --- Share and platform-video rewards -----------------------------------------------------

@@ -29,6 +29,7 @@ class Text;
 class ServicesBridge;
 class PausePanel;
 class GameEndPanel;
+class WatchVideoOffer;
 
 class GameUIManager : public Singleton<GameUIManager>, public RunUi {
 public:
@@ -193,10 +194,9 @@ private:
     /// The analytics bridge in the level mode (levels are reported there only), else null.
     ServicesBridge* LevelAnalytics() const;
 
-    std::unique_ptr<PausePanel> pausePanel_;      ///< made on waking, with the pop-up layer
-    std::unique_ptr<GameEndPanel> gameEndPanel_;  ///< the daily and endless end panel, likewise
-    /// The watch button whose video is awaited; cleared when its panel goes.
-    GameObject* watchAdsButton_ = nullptr;
+    std::unique_ptr<PausePanel> pausePanel_;       ///< made on waking, with the pop-up layer
+    std::unique_ptr<GameEndPanel> gameEndPanel_;   ///< the daily and endless end panel, likewise
+    std::unique_ptr<WatchVideoOffer> watchVideo_;  ///< the result panels' video offers
 };
 
 }  // namespace lp
