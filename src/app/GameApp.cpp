@@ -28,6 +28,8 @@
 #include "core/MemoryKeyValueStore.h"
 #include "core/Random.h"
 #include "core/Platform.h"
+#include "core/RenderPipeline.h"
+#include "core/RepeatFrameFilter.h"
 #include "core/Resources.h"
 #include "core/SceneManager.h"
 #include "core/WebClient.h"
@@ -59,6 +61,8 @@ constexpr float kHeadlessDt = 1.0f / 60.0f;
 constexpr double kAutoplayLinger = 3.0;
 /// Headless autoplay gives up after this many frames even if the autoplayer never ends.
 constexpr long kAutoplayFrameLimit = 60L * 60 * 40;
+/// A minimised window looks at its events this often.
+constexpr double kMinimisedWaitSeconds = 0.25;
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -206,8 +210,23 @@ bool GameApp::Screenshot(const std::string& path) {
 
 bool GameApp::Frame(float dt) {
     if (QuitSignal::Received() || !platform_->PollEvents()) return false;
+    if (platform_->needsRedraw() && filter_) filter_->ForceNextFrame();
+    // A watched autoplay or a driven window plays on in the background; a player's game
+    // pauses as a phone's does when it is put away.
+    if (platform_->backgroundChanged() && !options_.autoplay && !options_.automation)
+        engine_->ApplicationPause(platform_->inBackground());
+    if (platform_->minimized() && !options_.automation) {
+        idle_ = true;  // nobody sees it: no tick, no drawing, until the window is back
+        return true;
+    }
+    const double start = platform_->RealSeconds();
     engine_->Tick(dt);
     ++frames_;
+    idle_ = filter_ && !filter_->lastFramePresented();
+    if (options_.stats) {
+        if (idle_) stats_.AddIdle();
+        stats_.Add(dt, platform_->RealSeconds() - start);
+    }
     if (AppServices::Ins().quitRequested()) return false;
     return options_.frames < 0 || frames_ < options_.frames;
 }
@@ -224,10 +243,18 @@ int GameApp::RunWindowed() {
             if (over < 0) over = now;
             if (now - over > kAutoplayLinger) break;
         }
+        if (platform_->minimized() && !options_.automation) {
+            // Minimised: sleep until something happens, waking now and then for the quit
+            // signal. The first frame back counts from here, not from the minimising.
+            platform_->WaitForEvent(kMinimisedWaitSeconds);
+            last = platform_->RealSeconds();
+            continue;
+        }
         int fps = AppServices::Ins().targetFrameRate();
         if (fps > 0) {
+            // Waiting on the event queue rather than sleeping: a key or a click ends the wait.
             double spare = 1.0 / fps - (platform_->RealSeconds() - now);
-            if (spare > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+            if (spare > 0.0005) platform_->WaitForEvent(spare);
         }
     }
     return 0;
@@ -240,8 +267,13 @@ int GameApp::RunHeadless() {
                  : options_.autoplay  ? kAutoplayFrameLimit
                                       : 1;
     while (frames_ < limit && !(options_.autoplay && AutoplayOver()) && !QuitSignal::Received()) {
+        const double start = platform_->RealSeconds();
         engine_->Tick(kHeadlessDt);
         ++frames_;
+        if (options_.stats) {
+            const double work = platform_->RealSeconds() - start;
+            stats_.Add(work, work);  // headless frames follow each other at once
+        }
         MixFrame(kHeadlessDt);
         if (AppServices::Ins().quitRequested()) break;
     }
@@ -395,7 +427,9 @@ int GameApp::Run() {
     }
     autoplayStart_ = WallSeconds();
     if (!options_.headless) {
-        engine_->SetRenderBackend(platform_->render());
+        // The same picture is not drawn twice: a paused game under its panel costs the tick.
+        filter_ = std::make_unique<RepeatFrameFilter>(*platform_->render());
+        engine_->SetRenderBackend(filter_.get());
         if (options_.automation || !options_.screenshot.empty()) platform_->KeepFrameCopies(true);
     }
     if (platform_->audio()) engine_->SetAudioBackend(platform_->audio());
@@ -411,6 +445,8 @@ int GameApp::Run() {
                : options_.automation ? RunAutomation()
                : options_.headless   ? RunHeadless()
                                      : RunWindowed();
+    if (options_.stats)
+        std::fprintf(stderr, "longpo: %s\n", FrameStats::Format(stats_.Summarise()).c_str());
     if (!options_.record.empty() && !replay_.Save(options_.record)) {
         std::fprintf(stderr, "longpo: could not write %s\n", options_.record.c_str());
         return 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameReplay.h"
+#include "app/FrameStats.h"
 #include "app/LaunchOptions.h"
 #include "game/AutoPlayRecord.h"
 
@@ -22,6 +23,7 @@ class Engine;
 class Platform;
 class SdlAudioBackend;
 class AutomationDriver;
+class RepeatFrameFilter;
 class SnapshotKeyValueStore;
 
 class GameApp {
@@ -58,6 +60,10 @@ private:
     std::unique_ptr<FreshWorld> world_;
     Engine* engine_ = nullptr;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<RepeatFrameFilter> filter_;
+    FrameStats stats_;
+    /// The last frame showed nothing new (or the window is minimised).
+    bool idle_ = false;
     std::unique_ptr<AutomationDriver> driver_;
     /// --mix: the offline mixer the game plays into, and what it has mixed so far.
     std::unique_ptr<SdlAudioBackend> mixer_;

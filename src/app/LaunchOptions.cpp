@@ -44,6 +44,8 @@ const char* LaunchOptions::Usage() {
            "                        without it the game plays offline with its built-in values\n"
            "  --param-ca FILE       trust the certificates in FILE (PEM) for that server\n"
            "  --mix FILE            with --headless: record the game's sound as a WAV file\n"
+           "  --stats               at the end, print frame intervals and frame work (median,\n"
+           "                        95th and 99th percentiles, the slowest frame)\n"
            "  --help                this text\n";
 }
 
@@ -69,6 +71,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             o.autoplay = true;
         else if (flag == "--colour-marks")
             o.colourMarks = true;
+        else if (flag == "--stats")
+            o.stats = true;
         else if (flag == "--help" || flag == "-h")
             o.help = true;
         else if (flag == "--size") {

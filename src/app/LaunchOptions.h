@@ -26,6 +26,7 @@ struct LaunchOptions {
     /// Headless: the game's sound mixed offline in step with its frames, as a WAV file.
     std::string mix;
     bool help = false;
+    bool stats = false;  ///< print frame timings at the end
 
     /// Whether the run keeps its progress in a save on disk: a named --data-dir, or a player
     /// at a window. Headless and autoplayed runs without one keep everything in memory.

@@ -54,6 +54,9 @@ public:
     virtual bool OnBeginDrag(const PointerEvent&) { return false; }
     virtual bool OnDrag(const PointerEvent&) { return false; }
     virtual bool OnEndDrag(const PointerEvent&) { return false; }
+    /// The application went to the background (true: a phone's suspend, a desktop window
+    /// minimised or left for another) or came back (false).
+    virtual void OnApplicationPause(bool) {}
 
     bool isActiveAndEnabled() const { return enabled && gameObject->activeInHierarchy(); }
     /// The ComponentHooks its type overrides.

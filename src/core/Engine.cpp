@@ -164,6 +164,11 @@ void Engine::FixedStep() {
     routines_.Resume(RoutineWait::FixedStep, Time::time_);
 }
 
+void Engine::ApplicationPause(bool paused) {
+    for (Component* c : LiveComponents())
+        if (c->isActiveAndEnabled() && !c->gameObject->isDestroyed()) c->OnApplicationPause(paused);
+}
+
 void Engine::UpdateComponents() {
     std::vector<Component*> live = LiveOf(updaters_);
     for (Component* c : live)

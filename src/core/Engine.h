@@ -76,6 +76,10 @@ public:
     void StopAllRoutines(Component* c);
     void RegisterComponent(Component* c);
 
+    /// Tells every live component that the application went to the background or came back
+    /// (OnApplicationPause), between frames.
+    void ApplicationPause(bool paused);
+
     /// Number of physics steps the last frame ran.
     int lastFixedSteps() const { return lastFixedSteps_; }
     /// Longest frame time the tick accepts; a longer frame is clipped (avoids step storms).

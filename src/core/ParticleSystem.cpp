@@ -17,7 +17,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    if (!frozen_) Simulate(Time::deltaTime());
 }
 
 void ParticleSystem::Play() {

@@ -72,6 +72,11 @@ public:
     /// Advances the system by `dt` seconds (Update does it with the frame time).
     void Simulate(float dt);
 
+    /// While the world is frozen (a paused game) no system moves or emits: the picture under
+    /// the pause panel holds still, and so need not be drawn again.
+    static void FreezeAll(bool frozen) { frozen_ = frozen; }
+    static bool allFrozen() { return frozen_; }
+
     bool isPlaying() const { return playing_; }
     /// Emitting, or particles still alive.
     bool isAlive() const { return playing_ || !particles_.empty(); }
@@ -87,6 +92,7 @@ private:
     std::vector<Particle> particles_;
     uint64_t rng_ = 1;
     bool playing_ = false;
+    static inline bool frozen_ = false;
     float cycleTime_ = 0;
     float emitDebt_ = 0;
 };

@@ -2,7 +2,9 @@
 // The host the application runs on: its renderer and sound device, its events and its real
 // clock. The desktop's SDL host, the browser page and the headless host without any drawing
 // implement it; the application loop (app/GameApp) only ever talks to this.
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace lp {
 
@@ -29,6 +31,21 @@ public:
     /// Saves the current frame as a PNG (an offscreen host draws it first); false when the
     /// host draws nothing or the file could not be written.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // A desktop window's life: a host without one is always in front and never loses its
+    // picture, and waits by sleeping.
+    /// Minimised, or another window has the focus: the game waits in the background.
+    virtual bool inBackground() const { return false; }
+    virtual bool minimized() const { return false; }
+    /// Whether inBackground() changed in the last PollEvents.
+    virtual bool backgroundChanged() const { return false; }
+    /// Whether the window's picture was lost in the last PollEvents (uncovered, resized,
+    /// restored): the next frame must be drawn even if it shows the same.
+    virtual bool needsRedraw() const { return false; }
+    /// Waits up to `seconds`, or less when an event comes (none is taken off the queue).
+    virtual void WaitForEvent(double seconds) {
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
 };
 
 }  // namespace lp

@@ -5,6 +5,7 @@
 
 #include "core/BackKeyHandler.h"
 #include "core/Input.h"
+#include "core/ParticleSystem.h"
 #include "core/AudioSource.h"
 #include "core/Button.h"
 #include "core/Engine.h"
@@ -360,11 +361,27 @@ void GameUIManager::PauseGame(GameObject*) {
 
 void GameUIManager::InitPausePanel() {
     pauseObj = pausePanel_ ? pausePanel_->Open() : nullptr;
+    // The board holds still behind the panel.
+    ParticleSystem::FreezeAll(pauseObj != nullptr);
 }
 
 void GameUIManager::DesPausePanel() {
     if (pausePanel_) pausePanel_->Close();
     pauseObj = nullptr;
+    ParticleSystem::FreezeAll(false);
+}
+
+void GameUIManager::OnDestroy() {
+    ParticleSystem::FreezeAll(false);  // the next scene's dust drifts again
+}
+
+void GameUIManager::OnApplicationPause(bool paused) {
+    // As a phone pauses its game on suspend: the player comes back to the pause panel. The
+    // pause button's first seconds do not count here; only a running game pauses.
+    GameManager* gm = GameManager::Ins();
+    if (!paused || pauseObj || !gm || gm->gameState() != GameState::Playing) return;
+    gm->PauseGame();
+    InitPausePanel();
 }
 
 void GameUIManager::GoOnGame(GameObject*) {

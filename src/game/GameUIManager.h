@@ -106,6 +106,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    /// Going to the background pauses a running game (the pause panel waits on return).
+    void OnApplicationPause(bool paused) override;
 
     // --- HUD (set-up, score, title, lives, progress) ---
     void UIManagerInit();

@@ -81,6 +81,12 @@ void SdlAudioBackend::Render(size_t frames, std::vector<int16_t>& out) {
     Mix(out.data() + at, frames * 2);
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 bool SdlAudioBackend::Open() {
     if (openTried_) return ready_;
     openTried_ = true;
@@ -106,7 +112,7 @@ bool SdlAudioBackend::Open() {
     }
     PrepareMixer();
     ready_ = true;
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
     return true;
 }
 

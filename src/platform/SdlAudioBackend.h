@@ -35,6 +35,11 @@ public:
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
 
+    /// Holds the device still (a minimised game) or lets it play on; a device opened while
+    /// paused starts paused.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
     /// Whether there is no device to play on (tries to open it if nothing has played yet).
     bool silent() { return !Open(); }
     int cachedClipCount() const { return static_cast<int>(sounds_.size()); }
@@ -85,6 +90,7 @@ private:
     int nextGeneration_ = 1;
     float envelope_ = 0;  ///< the limiter's peak level, in sample units
     float releasePerFrame_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace lp

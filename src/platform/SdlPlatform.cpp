@@ -33,9 +33,12 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::PollEvents() {
     pressed_.clear();
+    const bool wasBackground = inBackground();
+    needsRedraw_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (WasKeyPressed(SDLK_F11)) ToggleFullscreen();
+    backgroundChanged_ = inBackground() != wasBackground;
     return !quit_;
 }
 
@@ -49,6 +52,12 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
     // its last presented frame.
     if (render_->isOffscreen()) RenderPipeline::Draw(*render_);
     return render_->SaveScreenshot(path);
+}
+
+void SdlPlatform::WaitForEvent(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms <= 0) return;
+    SDL_WaitEventTimeout(nullptr, ms);  // a null event leaves it on the queue for PollEvents
 }
 
 bool SdlPlatform::WasKeyPressed(SDL_Keycode key) const {
@@ -86,15 +95,47 @@ void SdlPlatform::OnResized() {
     Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
 }
 
+void SdlPlatform::OnWindowEvent(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            OnResized();
+            needsRedraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            needsRedraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            needsRedraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            minimized_ = false;  // a window given the focus is on the screen
+            break;
+        default:
+            break;
+    }
+    // A minimised game is silent, as a phone's in the background.
+    if (audio_) audio_->SetPaused(minimized_);
+}
+
 void SdlPlatform::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESIZED)
-                OnResized();
+            OnWindowEvent(e.window.event);
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop host: owns SDL's initialisation, the render and audio backends, and turns SDL
 // events into the engine's input state once per frame (mouse and the first finger as the
-// primary pointer, Escape and the Android back key as the back key, window resizes as the
-// screen size, F11 as the fullscreen switch). Pointer positions are flipped to the engine's
-// bottom-left origin. Headless, it draws into an offscreen surface and opens no window.
+// primary pointer, the right button as the secondary one, Escape and the Android back key as
+// the back key, Space and P as keys, window resizes as the screen size, F11 as the fullscreen
+// switch, focus and minimising as the background state). Pointer positions are flipped to the
+// engine's bottom-left origin. Headless, it draws into an offscreen surface and opens no window.
 #include <SDL.h>
 
 #include <memory>
@@ -52,6 +53,13 @@ public:
     bool WasKeyPressed(SDL_Keycode key) const;
     void ToggleFullscreen();
 
+    bool inBackground() const override { return minimized_ || !focused_; }
+    bool minimized() const override { return minimized_; }
+    bool backgroundChanged() const override { return backgroundChanged_; }
+    bool needsRedraw() const override { return needsRedraw_; }
+    /// Waits on SDL's event queue: an idle or minimised window sleeps without missing a key.
+    void WaitForEvent(double seconds) override;
+
     /// Seconds on SDL's performance counter: for pacing real frames only, never game time.
     double RealSeconds() const override;
     void KeepFrameCopies(bool keep) override;
@@ -60,6 +68,7 @@ public:
 private:
     Vec2 WindowToScreen(float x, float y) const;
     void OnResized();
+    void OnWindowEvent(Uint8 event);
 
     Uint32 subsystems_ = 0;
     std::unique_ptr<SdlRenderBackend> render_;
@@ -69,6 +78,10 @@ private:
     bool fingerDown_ = false;
     bool mouseDown_ = false;
     bool quit_ = false;
+    bool minimized_ = false;
+    bool focused_ = true;
+    bool backgroundChanged_ = false;
+    bool needsRedraw_ = false;
 };
 
 }  // namespace lp

@@ -126,6 +126,36 @@ TEST_F(SdlPlatformInputTest, TheRightButtonSpaceAndPAreTheDesktopsExtras) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
 }
 
+TEST_F(SdlPlatformInputTest, FocusAndMinimisingPutTheGameInTheBackground) {
+    auto window = [&](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        return platform->PollEvents();
+    };
+    EXPECT_FALSE(platform->inBackground());
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(platform->inBackground());
+    EXPECT_TRUE(platform->backgroundChanged());
+    EXPECT_FALSE(platform->minimized()) << "another window has the focus; this one shows";
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(platform->minimized());
+    EXPECT_FALSE(platform->backgroundChanged()) << "it was in the background already";
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(platform->minimized());
+    EXPECT_TRUE(platform->needsRedraw()) << "a restored window has lost its picture";
+    EXPECT_TRUE(platform->inBackground());
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(platform->inBackground());
+    EXPECT_TRUE(platform->backgroundChanged());
+    EXPECT_FALSE(platform->needsRedraw());
+    window(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(platform->needsRedraw());
+    EXPECT_TRUE(platform->PollEvents());
+    EXPECT_FALSE(platform->needsRedraw()) << "only for the poll that saw it";
+}
+
 TEST_F(SdlPlatformInputTest, KeysBackAndQuit) {
     Key(SDLK_ESCAPE);
     Input::BeginFrame();
