@@ -44,6 +44,7 @@
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/BootScene.h"
 #include "scenes/FreshWorld.h"
+#include "scenes/art/AppIconArt.h"
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
@@ -61,6 +62,8 @@ constexpr float kHeadlessDt = 1.0f / 60.0f;
 constexpr double kAutoplayLinger = 3.0;
 /// Headless autoplay gives up after this many frames even if the autoplayer never ends.
 constexpr long kAutoplayFrameLimit = 60L * 60 * 40;
+/// Pixels of the window icon's side.
+constexpr int kIconSize = 64;
 /// A minimised window looks at its events this often.
 constexpr double kMinimisedWaitSeconds = 0.25;
 
@@ -147,6 +150,7 @@ bool GameApp::InstallServices() {
                                             ? DataDirectory::DefaultDataDir()
                                             : std::filesystem::path(options_.dataDir);
             DataDirectory::Ensure(dir);
+            dataDir_ = dir;
             store = std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir));
             AnalyticsSdk::SetEventLogPath((dir / "analytics.jsonl").string());
             // Errors are kept beside the save, for the player's reports.
@@ -176,7 +180,17 @@ bool GameApp::InstallServices() {
 }
 
 bool GameApp::OpenPlatform() {
-    platform_ = makePlatform_ ? makePlatform_(options_) : nullptr;
+    WindowSetup window;
+    if (!options_.headless) {
+        // A player's window fits the screen the first time and comes back as it was left; a
+        // window of a given size (tests, screenshots) is just that.
+        if (!options_.sizeGiven && !options_.automation && !dataDir_.empty())
+            window.stateFile = (dataDir_ / "window.json").string();
+        const TexturePtr icon = AppIconArt::Make(kIconSize);
+        window.iconRgba = icon->pixels();
+        window.iconSize = kIconSize;
+    }
+    platform_ = makePlatform_ ? makePlatform_(options_, window) : nullptr;
     if (!platform_ || !platform_->ok()) {
         std::fprintf(stderr, "longpo: could not open %s\n",
                      options_.headless ? "the offscreen renderer" : "a window");

@@ -3,6 +3,7 @@
 // and runs the loop (real time in a window, fixed steps headless, or driven by automation). It
 // runs against the Platform interface; main() hands it the maker of the host (SDL on the
 // desktop).
+#include <filesystem>
 #include <memory>
 #include <cstdint>
 #include <functional>
@@ -28,8 +29,16 @@ class SnapshotKeyValueStore;
 
 class GameApp {
 public:
+    /// What a player's window brings along besides the options: where its size and place
+    /// are kept ("" for none) and the game's icon (RGBA, iconSize square; empty headless).
+    struct WindowSetup {
+        std::string stateFile;
+        std::vector<uint8_t> iconRgba;
+        int iconSize = 0;
+    };
     /// Opens the host for the options as they are once a replay has set them.
-    using PlatformMaker = std::function<std::unique_ptr<Platform>(const LaunchOptions&)>;
+    using PlatformMaker =
+        std::function<std::unique_ptr<Platform>(const LaunchOptions&, const WindowSetup&)>;
 
     GameApp(LaunchOptions options, PlatformMaker makePlatform);
     ~GameApp();
@@ -62,6 +71,8 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<RepeatFrameFilter> filter_;
     FrameStats stats_;
+    /// The data folder of a run that keeps a save ("" when it keeps none).
+    std::filesystem::path dataDir_;
     /// The last frame showed nothing new (or the window is minimised).
     bool idle_ = false;
     std::unique_ptr<AutomationDriver> driver_;

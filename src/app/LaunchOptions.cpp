@@ -24,7 +24,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* LaunchOptions::Usage() {
     return "usage: longpo [options]\n"
            "  --headless            run without a window (no display needed)\n"
-           "  --size WxH            window or frame size in pixels (default 540x960)\n"
+           "  --size WxH            window or frame size in pixels (default: a window fitted to "
+           "the\n"
+           "                        screen, then as it was left; 540x960 headless)\n"
            "  --data-dir DIR        keep saved data in DIR instead of the user's data folder\n"
            "                        (headless and --autoplay runs keep none without it)\n"
            "  --seed N              seed of the game's random source\n"
@@ -81,6 +83,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
                 error = "--size wants WxH in pixels, e.g. 540x960, not '" + v + "'";
                 return std::nullopt;
             }
+            o.sizeGiven = true;
         } else if (flag == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
             if (o.dataDir.empty()) {

@@ -8,7 +8,8 @@ namespace lp {
 struct LaunchOptions {
     bool headless = false;
     int width = 540, height = 960;
-    std::string dataDir;  ///< empty: the user's data directory
+    bool sizeGiven = false;  ///< --size was given: no fitting to the screen, nothing remembered
+    std::string dataDir;     ///< empty: the user's data directory
     std::optional<uint64_t> seed;
     int frames = -1;  ///< stop after this many frames; -1 runs until quit
     std::string screenshot;

@@ -7,12 +7,19 @@
 
 namespace {
 /// The desktop host: a window, or an offscreen surface without sound headless.
-std::unique_ptr<lp::Platform> MakeSdlPlatform(const lp::LaunchOptions& options) {
+std::unique_ptr<lp::Platform> MakeSdlPlatform(const lp::LaunchOptions& options,
+                                              const lp::GameApp::WindowSetup& window) {
     lp::SdlPlatform::Options po;
     po.headless = options.headless;
     po.width = options.width;
     po.height = options.height;
     po.audio = !options.headless;
+    if (!options.headless) {
+        po.fitToScreen = !options.sizeGiven;
+        po.windowStateFile = window.stateFile;
+        po.iconRgba = window.iconRgba;
+        po.iconSize = window.iconSize;
+    }
     return std::make_unique<lp::SdlPlatform>(po);
 }
 }  // namespace

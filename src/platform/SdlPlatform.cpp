@@ -17,18 +17,102 @@ SdlPlatform::SdlPlatform(const Options& options) {
         subsystems_ = 0;
         return;
     }
-    render_ = options.headless ? SdlRenderBackend::CreateOffscreen(options.width, options.height,
-                                                                   options.fontPath)
-                               : SdlRenderBackend::CreateWindowed(options.title, options.width,
-                                                                  options.height, options.fontPath);
+    if (options.headless) {
+        render_ =
+            SdlRenderBackend::CreateOffscreen(options.width, options.height, options.fontPath);
+    } else {
+        const WindowState place = PlaceWindow(options);
+        render_ = SdlRenderBackend::CreateWindowed(options.title, place.rect.w, place.rect.h,
+                                                   options.fontPath, place.rect.x, place.rect.y);
+        if (render_) {
+            windowStateFile_ = options.windowStateFile;
+            DressWindow(options);
+            if (place.fullscreen) render_->SetFullscreen(true);
+        }
+    }
     if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
     if (render_) Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (render_ && render_->window() && !windowStateFile_.empty() &&
+        !WindowPlacement::Save(windowStateFile_, windowState()))
+        Log::Warning("窗口位置无法保存: " + windowStateFile_);
     render_.reset();  // the window goes first: closing the audio waits for it to drain
     audio_.reset();
     if (subsystems_) SDL_QuitSubSystem(subsystems_);
+}
+
+WindowState SdlPlatform::PlaceWindow(const Options& options) const {
+    WindowState place;
+    place.rect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    std::vector<WindowRect> areas;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (!options.windowStateFile.empty())
+        if (auto saved = WindowPlacement::Load(options.windowStateFile))
+            if (auto rect = WindowPlacement::Restore(saved->rect, areas)) {
+                place.rect = *rect;
+                place.fullscreen = saved->fullscreen;
+                return place;
+            }
+    if (options.fitToScreen && !areas.empty()) place.rect = WindowPlacement::FirstWindow(areas[0]);
+    return place;
+}
+
+void SdlPlatform::FitToUsableArea() {
+    // The frame is known once the window manager has framed the window: a fitted window
+    // taller than the usable screen with it (title bar off the top, HUD off the bottom) is
+    // brought back inside, once.
+    SDL_Window* window = render_ ? render_->window() : nullptr;
+    if (!fitPending_ || !window || render_->isFullscreen()) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + bottom <= 0 ||
+        SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return;
+    fitPending_ = false;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowPosition(window, &x, &y);
+    if (h + top + bottom <= usable.h && y - top >= usable.y) return;
+    const WindowRect fit =
+        WindowPlacement::FirstWindow({usable.x, usable.y, usable.w, usable.h}, top + bottom);
+    SDL_SetWindowSize(window, fit.w, fit.h);
+    SDL_SetWindowPosition(window, fit.x + left, fit.y + top);
+}
+
+void SdlPlatform::DressWindow(const Options& options) {
+    SDL_Window* window = render_->window();
+    fitPending_ = options.fitToScreen;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0)
+        SDL_SetWindowMinimumSize(window, std::min(WindowPlacement::kMinWidth, bounds.w),
+                                 std::min(WindowPlacement::kMinHeight, bounds.h));
+    else
+        SDL_SetWindowMinimumSize(window, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+    if (options.iconSize > 0 &&
+        options.iconRgba.size() == static_cast<size_t>(options.iconSize) * options.iconSize * 4) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(options.iconRgba.data()), options.iconSize, options.iconSize, 32,
+            options.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);  // SDL copies it (_NET_WM_ICON on X11)
+            SDL_FreeSurface(icon);
+        }
+    }
+    RememberNormalRect();
+}
+
+WindowState SdlPlatform::windowState() const {
+    WindowState s;
+    s.rect = normalRect_;
+    s.fullscreen = render_ && render_->isFullscreen();
+    return s;
 }
 
 bool SdlPlatform::PollEvents() {
@@ -95,16 +179,34 @@ void SdlPlatform::OnResized() {
     Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
 }
 
+void SdlPlatform::RememberNormalRect() {
+    SDL_Window* window = render_ ? render_->window() : nullptr;
+    if (!window || render_->isFullscreen()) return;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    // SDL reports where the inside is; a window is placed by its frame's corner.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    SDL_GetWindowPosition(window, &normalRect_.x, &normalRect_.y);
+    normalRect_.x -= left;
+    normalRect_.y -= top;
+    SDL_GetWindowSize(window, &normalRect_.w, &normalRect_.h);
+}
+
 void SdlPlatform::OnWindowEvent(Uint8 event) {
     switch (event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             OnResized();
             needsRedraw_ = true;
+            RememberNormalRect();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberNormalRect();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
             needsRedraw_ = true;
+            FitToUsableArea();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:

@@ -15,6 +15,7 @@
 #include "core/Platform.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/SdlRenderBackend.h"
+#include "platform/WindowPlacement.h"
 
 namespace lp {
 
@@ -24,7 +25,14 @@ public:
         /// Draw offscreen (software surface, no window or display needed).
         bool headless = false;
         int width = 540, height = 960;
-        std::string title = "珑珀";
+        /// A window sized to the screen (9:16, as tall as it fits) instead of width x height.
+        bool fitToScreen = false;
+        /// Where the window's size and place are remembered between runs ("" nowhere).
+        std::string windowStateFile;
+        std::string title = "珑珀 Longpo";
+        /// The window's icon: iconSize x iconSize RGBA pixels (none when empty).
+        std::vector<uint8_t> iconRgba;
+        int iconSize = 0;
         /// Open the audio device (headless runs usually record sounds instead).
         bool audio = true;
         std::string fontPath = SdlRenderBackend::DefaultFontPath();
@@ -60,6 +68,9 @@ public:
     /// Waits on SDL's event queue: an idle or minimised window sleeps without missing a key.
     void WaitForEvent(double seconds) override;
 
+    /// The window's size and place now (its normal size while it is full screen).
+    WindowState windowState() const;
+
     /// Seconds on SDL's performance counter: for pacing real frames only, never game time.
     double RealSeconds() const override;
     void KeepFrameCopies(bool keep) override;
@@ -69,8 +80,16 @@ private:
     Vec2 WindowToScreen(float x, float y) const;
     void OnResized();
     void OnWindowEvent(Uint8 event);
+    void RememberNormalRect();
+    void FitToUsableArea();
+    /// Where the first window goes: remembered, fitted to the screen, or as asked.
+    WindowState PlaceWindow(const Options& options) const;
+    void DressWindow(const Options& options);
 
     Uint32 subsystems_ = 0;
+    std::string windowStateFile_;
+    WindowRect normalRect_;  ///< the last size and place outside full screen
+    bool fitPending_ = false;
     std::unique_ptr<SdlRenderBackend> render_;
     std::unique_ptr<SdlAudioBackend> audio_;
     std::vector<SDL_Keycode> pressed_;

@@ -81,10 +81,11 @@ std::string SdlRenderBackend::DefaultFontPath() {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,
                                                                    int width, int height,
-                                                                   const std::string& fontPath) {
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
-        std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                                                   const std::string& fontPath,
+                                                                   int x, int y) {
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), x, y, std::max(1, width), std::max(1, height),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("窗口创建失败: ") + SDL_GetError());
         return nullptr;

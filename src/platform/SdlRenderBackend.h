@@ -23,7 +23,8 @@ public:
     /// logged when SDL cannot make one.
     static std::unique_ptr<SdlRenderBackend> CreateWindowed(
         const std::string& title, int width = 540, int height = 960,
-        const std::string& fontPath = DefaultFontPath());
+        const std::string& fontPath = DefaultFontPath(), int x = SDL_WINDOWPOS_CENTERED,
+        int y = SDL_WINDOWPOS_CENTERED);
     /// Draws into a surface in memory with SDL's software renderer.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(
         int width, int height, const std::string& fontPath = DefaultFontPath());

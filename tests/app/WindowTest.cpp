@@ -1,0 +1,84 @@
+// The game's window on an X display as a desktop player meets it (Xvfb, 1366 x 768): a 9:16
+// window that fits the screen, the game's title and icon (_NET_WM_ICON) and a minimum size in
+// its hints, and the size and place it was left at on the next start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "helpers/ScratchDirectory.h"
+
+namespace lp {
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null && command -v xprop >/dev/null") != 0)
+            GTEST_SKIP() << "needs xvfb-run and xprop (scripts/install-deps.sh)";
+    }
+    /// Starts the game in a fresh 1366 x 768 display, runs `probe` (a shell snippet that
+    /// sees $win, the game's window) once it shows, and returns what the probe printed.
+    std::string Probe(const std::string& probe) {
+        const std::string script = (dir.path() / "probe.sh").string();
+        std::ofstream(script) << "export SDL_AUDIODRIVER=dummy\n"
+                              << LONGPO_BINARY << " --data-dir " << (dir.path() / "data").string()
+                              << " >/dev/null 2>&1 &\npid=$!\n"
+                              << "for i in $(seq 100); do\n"
+                              << "  win=$(xwininfo -root -tree | awk '/Longpo/ {print $1; exit}')\n"
+                              << "  [ -n \"$win\" ] && break; sleep 0.1\ndone\nsleep 0.5\n"
+                              << probe << "\nkill $pid; wait $pid\n";
+        const std::string out = (dir.path() / "out.txt").string();
+        const std::string cmd =
+            "xvfb-run -a -s '-screen 0 1366x768x24' sh " + script + " > " + out + " 2>&1";
+        std::system(cmd.c_str());
+        std::ifstream in(out);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    static int Field(const std::string& text, const std::string& label) {
+        std::smatch m;
+        if (!std::regex_search(text, m, std::regex(label + R"(:?\s+(-?\d+))"))) return -1;
+        return std::stoi(m[1]);
+    }
+
+    ScratchDirectory dir;
+};
+
+TEST_F(WindowTest, TheWindowFitsTheScreenCarriesTitleAndIconAndComesBackAsLeft) {
+    const std::string first = Probe(
+        "xprop -id $win _NET_WM_NAME WM_CLASS WM_NORMAL_HINTS; xprop -id $win _NET_WM_ICON | "
+        "head -2; xwininfo -id $win");
+    EXPECT_NE(first.find("\"珑珀 Longpo\""), std::string::npos) << first;
+    EXPECT_NE(first.find("\"longpo\""), std::string::npos) << "the .desktop entry's window class";
+    EXPECT_NE(first.find("Icon (64 x 64)"), std::string::npos) << first;
+    EXPECT_NE(first.find("minimum size: 360 by 640"), std::string::npos) << first;
+    const int w = Field(first, "Width"), h = Field(first, "Height");
+    const int y = Field(first, "Absolute upper-left Y");
+    EXPECT_NEAR(static_cast<double>(w) / h, 9.0 / 16.0, 0.01) << first;
+    EXPECT_GE(h, 700) << "as tall as the screen allows";
+    EXPECT_LE(y + h, 768) << "nothing below the screen's edge";
+    EXPECT_GE(y, 0);
+
+    // What the player left is what the next start shows.
+    std::ofstream(dir.path() / "data" / "window.json")
+        << R"({"x":100,"y":30,"w":450,"h":700,"fullscreen":false})";
+    const std::string second = Probe("xwininfo -id $win");
+    EXPECT_EQ(Field(second, "Width"), 450) << second;
+    EXPECT_EQ(Field(second, "Height"), 700);
+    EXPECT_EQ(Field(second, "Absolute upper-left X"), 100);
+    EXPECT_EQ(Field(second, "Absolute upper-left Y"), 30);
+    // ... and is written back when the game closes.
+    std::ifstream saved(dir.path() / "data" / "window.json");
+    std::stringstream ss;
+    ss << saved.rdbuf();
+    EXPECT_NE(ss.str().find("\"w\":450"), std::string::npos) << ss.str();
+}
+
+}  // namespace
+}  // namespace lp
