@@ -229,7 +229,7 @@ bool GameApp::Frame(float dt) {
     // pauses as a phone's does when it is put away.
     if (platform_->backgroundChanged() && !options_.autoplay && !options_.automation)
         engine_->ApplicationPause(platform_->inBackground());
-    if (platform_->minimized() && !options_.automation) {
+    if (SleepsMinimised()) {
         idle_ = true;  // nobody sees it: no tick, no drawing, until the window is back
         return true;
     }
@@ -245,6 +245,11 @@ bool GameApp::Frame(float dt) {
     return options_.frames < 0 || frames_ < options_.frames;
 }
 
+bool GameApp::SleepsMinimised() const {
+    // A run counted in frames (a script, a test) or driven by automation always moves on.
+    return platform_->minimized() && !options_.automation && options_.frames < 0;
+}
+
 int GameApp::RunWindowed() {
     double last = platform_->RealSeconds();
     double over = -1;
@@ -257,7 +262,7 @@ int GameApp::RunWindowed() {
             if (over < 0) over = now;
             if (now - over > kAutoplayLinger) break;
         }
-        if (platform_->minimized() && !options_.automation) {
+        if (SleepsMinimised()) {
             // Minimised: sleep until something happens, waking now and then for the quit
             // signal. The first frame back counts from here, not from the minimising.
             platform_->WaitForEvent(kMinimisedWaitSeconds);

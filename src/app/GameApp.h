@@ -52,6 +52,8 @@ private:
     /// One frame: events, tick, drawing. Returns false once the app should stop.
     bool Frame(float dt);
     int RunWindowed();
+    /// Minimised with nobody driving: the window neither ticks nor draws.
+    bool SleepsMinimised() const;
     int RunHeadless();
     /// --mix: mixes the sound of a frame of `dt` seconds.
     void MixFrame(float dt);

@@ -28,6 +28,7 @@ SdlPlatform::SdlPlatform(const Options& options) {
             windowStateFile_ = options.windowStateFile;
             DressWindow(options);
             if (place.fullscreen) render_->SetFullscreen(true);
+            render_->RefreshOutputSize();
         }
     }
     if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
@@ -89,12 +90,18 @@ void SdlPlatform::DressWindow(const Options& options) {
     SDL_Window* window = render_->window();
     fitPending_ = options.fitToScreen;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    // Never larger than the screen, nor than a window of a size that was asked for.
+    int minW = WindowPlacement::kMinWidth, minH = WindowPlacement::kMinHeight;
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0)
-        SDL_SetWindowMinimumSize(window, std::min(WindowPlacement::kMinWidth, bounds.w),
-                                 std::min(WindowPlacement::kMinHeight, bounds.h));
-    else
-        SDL_SetWindowMinimumSize(window, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+        minW = std::min(minW, bounds.w);
+        minH = std::min(minH, bounds.h);
+    }
+    if (!options.fitToScreen) {
+        minW = std::min(minW, options.width);
+        minH = std::min(minH, options.height);
+    }
+    SDL_SetWindowMinimumSize(window, minW, minH);
     if (options.iconSize > 0 &&
         options.iconRgba.size() == static_cast<size_t>(options.iconSize) * options.iconSize * 4) {
         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -209,7 +216,6 @@ void SdlPlatform::OnWindowEvent(Uint8 event) {
             FitToUsableArea();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
             minimized_ = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
