@@ -45,6 +45,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/FreshWorld.h"
 #include "scenes/art/AppIconArt.h"
+#include "scenes/art/SideArt.h"
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
@@ -423,6 +424,8 @@ int GameApp::Run() {
     QuitSignal::Install();
     if (!options_.replay.empty() && !LoadReplay()) return 1;
     if (!InstallServices() || !OpenPlatform()) return 1;
+    // A window wider than a phone shows the game in a column with this beside it.
+    RenderPipeline::SetSurround(SideArt::Make());
     // The world plays on the store installed above; it registers the game's content.
     FreshWorld::Settings world;
     world.keepInstalledStore = true;

@@ -1,6 +1,16 @@
 #include "core/Input.h"
 
+#include "core/ScreenColumn.h"
+
 namespace lp {
+
+void Screen::SetOutput(int w, int h) {
+    outputWidth_ = w;
+    outputHeight_ = h;
+    width_ = ScreenColumn::Width(w, h);
+    height_ = h;
+    columnX_ = (w - width_) / 2;
+}
 
 void Input::Feed(int kind, Vec2 p) {
     if (kind < kMove || kind > kPKey) return;

@@ -69,18 +69,29 @@ private:
     static inline Vec2 position_, lastPosition_, dragDelta_;
 };
 
-/// Size of the screen or window in pixels.
+/// Size of the game's screen in pixels. On a phone it is the whole display; in a window wider
+/// than a phone (landscape, full screen) it is the portrait column in the middle of the
+/// output, and the rest is side art (ScreenColumn).
 class Screen {
 public:
     static int width() { return width_; }
     static int height() { return height_; }
+    /// A screen that is the whole output (phones, tests).
     static void SetSize(int w, int h) {
-        width_ = w;
-        height_ = h;
+        width_ = outputWidth_ = w;
+        height_ = outputHeight_ = h;
+        columnX_ = 0;
     }
+    /// The whole window or frame: the screen becomes its centred portrait column.
+    static void SetOutput(int w, int h);
+    static int outputWidth() { return outputWidth_; }
+    static int outputHeight() { return outputHeight_; }
+    /// Pixels from the output's left edge to the screen's.
+    static int columnX() { return columnX_; }
 
 private:
     static inline int width_ = 540, height_ = 960;
+    static inline int outputWidth_ = 540, outputHeight_ = 960, columnX_ = 0;
 };
 
 }  // namespace lp

@@ -64,6 +64,10 @@ public:
     virtual void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices, BlendMode blend) = 0;
     virtual void DrawText(const TextDraw& text) = 0;
+    /// Where the following draws go: x, y, w, h in output pixels from the top-left, their
+    /// coordinates then counting from (x, y) and clipped to it. w <= 0 is the whole output,
+    /// which every frame starts with.
+    virtual void SetViewport(int x, int y, int w, int h) {}
     /// Size in pixels of one line of text at the font size.
     virtual Vec2 MeasureText(const std::string& text, float fontPx) = 0;
     virtual void EndFrame() = 0;

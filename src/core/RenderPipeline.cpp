@@ -5,6 +5,8 @@
 
 #include "core/Camera.h"
 #include "core/DrawList.h"
+#include "core/Input.h"
+#include "core/Texture.h"
 #include "core/RenderBackend.h"
 #include "core/Renderer.h"
 #include "core/SortingGroup.h"
@@ -114,6 +116,48 @@ Scratch& S() {
     return s;
 }
 
+std::shared_ptr<Texture>& Surround() {
+    static std::shared_ptr<Texture> art;
+    return art;
+}
+
+constexpr float kSurroundShade = 0.55f;  ///< how much of the art's brightness the sides keep
+constexpr float kShadowPx = 28;          ///< width of the shadow beside the column
+
+void Quad(std::vector<Vertex>& v, std::vector<int>& idx, Rect r, Rect uv, Color left, Color right) {
+    const int base = static_cast<int>(v.size());
+    v.push_back({r.x, r.y, uv.x, uv.y, left});
+    v.push_back({r.x + r.w, r.y, uv.x + uv.w, uv.y, right});
+    v.push_back({r.x + r.w, r.y + r.h, uv.x + uv.w, uv.y + uv.h, right});
+    v.push_back({r.x, r.y + r.h, uv.x, uv.y + uv.h, left});
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+}
+
+/// The sides of a column frame: the art covering the output (cropped to its shape, not
+/// stretched out of it), then a shadow falling away from each edge of the column.
+void DrawSurround(RenderBackend& backend) {
+    const float ow = static_cast<float>(Screen::outputWidth());
+    const float oh = static_cast<float>(Screen::outputHeight());
+    const float x0 = static_cast<float>(Screen::columnX());
+    const float x1 = x0 + static_cast<float>(Screen::width());
+    std::vector<Vertex> v;
+    std::vector<int> idx;
+    if (const auto& art = Surround(); art && art->width() > 0 && art->height() > 0) {
+        const float scale = std::max(ow / art->width(), oh / art->height());
+        const float uw = ow / (art->width() * scale), uh = oh / (art->height() * scale);
+        const Rect uv{(1 - uw) / 2, (1 - uh) / 2, uw, uh};
+        const Color shade{kSurroundShade, kSurroundShade, kSurroundShade, 1};
+        Quad(v, idx, {0, 0, ow, oh}, uv, shade, shade);
+        backend.DrawTriangles(art.get(), v, idx, BlendMode::Alpha);
+        v.clear();
+        idx.clear();
+    }
+    const Color dark{0, 0, 0, 0.6f}, clear{0, 0, 0, 0};
+    Quad(v, idx, {x0 - kShadowPx, 0, kShadowPx, oh}, {}, clear, dark);
+    Quad(v, idx, {x1, 0, kShadowPx, oh}, {}, dark, clear);
+    backend.DrawTriangles(nullptr, v, idx, BlendMode::Alpha);
+}
+
 bool Drawable(const Component* c) {
     return c->enabled && !c->gameObject->isDestroyed() && c->gameObject->activeInHierarchy();
 }
@@ -170,10 +214,18 @@ const RenderPipeline::Stats& RenderPipeline::lastStats() {
     return S().stats;
 }
 
+void RenderPipeline::SetSurround(std::shared_ptr<Texture> art) {
+    Surround() = std::move(art);
+}
+
 void RenderPipeline::Draw(RenderBackend& backend) {
     Camera* camera = Camera::main();
     bool world = camera && Drawable(camera);
     backend.BeginFrame(world ? camera->backgroundColor : Color::Rgb(20, 24, 32));
+    if (Screen::width() < Screen::outputWidth()) {
+        DrawSurround(backend);
+        backend.SetViewport(Screen::columnX(), 0, Screen::width(), Screen::height());
+    }
     if (world) {
         DrawWorld(backend, *camera);
     } else {

@@ -37,13 +37,14 @@ void RepeatFrameFilter::BeginFrame(Color clear) {
 
 void RepeatFrameFilter::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                       const std::vector<int>& indices, BlendMode blend) {
-    calls_.push_back({false,
+    calls_.push_back({Call::kTriangles,
                       texture,
                       blend,
                       vertices_.size(),
                       vertices.size(),
                       indices_.size(),
                       indices.size(),
+                      {},
                       {}});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
@@ -60,7 +61,7 @@ void RepeatFrameFilter::DrawTriangles(const Texture* texture, const std::vector<
 }
 
 void RepeatFrameFilter::DrawText(const TextDraw& t) {
-    calls_.push_back({true, nullptr, BlendMode::Alpha, 0, 0, 0, 0, t});
+    calls_.push_back({Call::kText, nullptr, BlendMode::Alpha, 0, 0, 0, 0, t, {}});
     Mix(t.text.data(), t.text.size());
     MixValue(t.fontPx);
     MixValue(t.color);
@@ -69,6 +70,12 @@ void RepeatFrameFilter::DrawText(const TextDraw& t) {
     MixValue(t.wrap);
     MixValue(t.outlinePx);
     MixValue(t.outlineColor);
+}
+
+void RepeatFrameFilter::SetViewport(int x, int y, int w, int h) {
+    calls_.push_back({Call::kViewport, nullptr, BlendMode::Alpha, 0, 0, 0, 0, {}, {x, y, w, h}});
+    const int v[4] = {x, y, w, h};
+    Mix(v, sizeof v);
 }
 
 void RepeatFrameFilter::EndFrame() {
@@ -84,8 +91,12 @@ void RepeatFrameFilter::EndFrame() {
     shownHeight_ = h;
     screen_.BeginFrame(clear_);
     for (const Call& c : calls_) {
-        if (c.text) {
+        if (c.kind == Call::kText) {
             screen_.DrawText(c.textDraw);
+            continue;
+        }
+        if (c.kind == Call::kViewport) {
+            screen_.SetViewport(c.viewport[0], c.viewport[1], c.viewport[2], c.viewport[3]);
             continue;
         }
         scratchVertices_.assign(

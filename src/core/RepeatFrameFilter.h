@@ -23,6 +23,7 @@ public:
     void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices, BlendMode blend) override;
     void DrawText(const TextDraw& text) override;
+    void SetViewport(int x, int y, int w, int h) override;
     Vec2 MeasureText(const std::string& text, float fontPx) override {
         return screen_.MeasureText(text, fontPx);
     }
@@ -44,11 +45,12 @@ public:
 
 private:
     struct Call {
-        bool text;
+        enum Kind { kTriangles, kText, kViewport } kind;
         const Texture* texture;
         BlendMode blend;
         size_t firstVertex, vertexCount, firstIndex, indexCount;
         TextDraw textDraw;
+        int viewport[4];
     };
     void Mix(const void* bytes, size_t size);
     template <class T>

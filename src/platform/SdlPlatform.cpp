@@ -32,7 +32,7 @@ SdlPlatform::SdlPlatform(const Options& options) {
         }
     }
     if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
-    if (render_) Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
+    if (render_) Screen::SetOutput(render_->pixelWidth(), render_->pixelHeight());
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -166,6 +166,11 @@ double SdlPlatform::RealSeconds() const {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool SdlPlatform::OnScreen(Vec2 p) {
+    return p.x >= 0 && p.x < static_cast<float>(Screen::width()) && p.y >= 0 &&
+           p.y < static_cast<float>(Screen::height());
+}
+
 Vec2 SdlPlatform::WindowToScreen(float x, float y) const {
     // window coordinates may differ from output pixels on high-density displays
     float sx = 1, sy = 1;
@@ -177,13 +182,14 @@ Vec2 SdlPlatform::WindowToScreen(float x, float y) const {
             sy = static_cast<float>(render_->pixelHeight()) / wh;
         }
     }
-    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
+    return {x * sx - static_cast<float>(Screen::columnX()),
+            static_cast<float>(Screen::height()) - y * sy};
 }
 
 void SdlPlatform::OnResized() {
     if (!render_) return;
     render_->RefreshOutputSize();
-    Screen::SetSize(render_->pixelWidth(), render_->pixelHeight());
+    Screen::SetOutput(render_->pixelWidth(), render_->pixelHeight());
 }
 
 void SdlPlatform::RememberNormalRect() {
@@ -264,6 +270,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             Vec2 p = WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            // The side art beside the play column takes no press; a release ends one anywhere.
+            if (e.type == SDL_MOUSEBUTTONDOWN && !OnScreen(p)) break;
             if (e.button.button == SDL_BUTTON_RIGHT) {
                 if (e.type == SDL_MOUSEBUTTONDOWN) Input::SecondaryClick(p);
                 break;
@@ -282,12 +290,17 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             // the first finger down is the pointer until it lifts; others are ignored
             if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                const Vec2 at{
+                    e.tfinger.x * Screen::outputWidth() - static_cast<float>(Screen::columnX()),
+                    (1.0f - e.tfinger.y) * Screen::height()};
+                if (!OnScreen(at)) break;
                 fingerDown_ = true;
                 primaryFinger_ = e.tfinger.fingerId;
             } else if (!fingerDown_ || e.tfinger.fingerId != primaryFinger_) {
                 break;
             }
-            Vec2 p{e.tfinger.x * Screen::width(), (1.0f - e.tfinger.y) * Screen::height()};
+            Vec2 p{e.tfinger.x * Screen::outputWidth() - static_cast<float>(Screen::columnX()),
+                   (1.0f - e.tfinger.y) * Screen::height()};
             if (e.type == SDL_FINGERDOWN) {
                 Input::PointerDown(p);
             } else if (e.type == SDL_FINGERMOTION) {

@@ -78,6 +78,8 @@ public:
 
 private:
     Vec2 WindowToScreen(float x, float y) const;
+    /// Inside the game's screen (the play column), not on the side art.
+    static bool OnScreen(Vec2 screenPos);
     void OnResized();
     void OnWindowEvent(Uint8 event);
     void RememberNormalRect();

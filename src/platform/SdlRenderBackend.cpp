@@ -160,8 +160,18 @@ void SdlRenderBackend::SetFullscreen(bool on) {
     RefreshOutputSize();
 }
 
+void SdlRenderBackend::SetViewport(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{x, y, w, h};
+    SDL_RenderSetViewport(renderer_, &r);
+}
+
 void SdlRenderBackend::BeginFrame(Color clear) {
     ++frame_;
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
@@ -256,6 +266,7 @@ Vec2 SdlRenderBackend::MeasureText(const std::string& text, float fontPx) {
 }
 
 void SdlRenderBackend::EndFrame() {
+    SDL_RenderSetViewport(renderer_, nullptr);  // a frame copy is the whole output
     if (surface_) {
         SDL_RenderFlush(renderer_);  // the software renderer draws queued commands now
     } else {

@@ -38,6 +38,7 @@ public:
     void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices, BlendMode blend) override;
     void DrawText(const TextDraw& text) override;
+    void SetViewport(int x, int y, int w, int h) override;
     Vec2 MeasureText(const std::string& text, float fontPx) override;
     void EndFrame() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;

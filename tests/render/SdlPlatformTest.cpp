@@ -156,6 +156,29 @@ TEST_F(SdlPlatformInputTest, FocusAndMinimisingPutTheGameInTheBackground) {
     EXPECT_FALSE(platform->needsRedraw()) << "only for the poll that saw it";
 }
 
+TEST_F(SdlPlatformInputTest, AWideOutputIsAColumnAndItsSidesTakeNoPress) {
+    SdlPlatform::Options o;
+    o.headless = true;
+    o.width = 600;
+    o.height = 320;
+    o.audio = false;
+    platform = std::make_unique<SdlPlatform>(o);
+    ASSERT_TRUE(platform->ok());
+    EXPECT_EQ(Screen::width(), 180);  // 9:16 of the height
+    EXPECT_EQ(Screen::outputWidth(), 600);
+    EXPECT_EQ(Screen::columnX(), 210);
+    Mouse(SDL_MOUSEBUTTONDOWN, 20, 100);  // on the side art
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+    Mouse(SDL_MOUSEBUTTONDOWN, 230, 100);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{20, 220}));
+    Mouse(SDL_MOUSEBUTTONUP, 590, 10);  // a press dragged off the column still ends
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+}
+
 TEST_F(SdlPlatformInputTest, KeysBackAndQuit) {
     Key(SDLK_ESCAPE);
     Input::BeginFrame();
