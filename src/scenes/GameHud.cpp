@@ -27,6 +27,8 @@ namespace lp {
 
 namespace {
 
+constexpr float kGameMusicVolume = 0.56f;
+
 using kit::Label;
 
 /// The score bar's frame: x from -66 (empty) to 200 (full) at y 40, as the star markers are
@@ -371,6 +373,8 @@ void BuildGameHud() {
     NoTouch(hud->ProgressImage);
 
     hud->BGMAudioSource = AddAudio(canvasObj, SoundPaths::kGameMusic, true);
+    // The game's music is mastered 4 LU louder than the lobby's: 5 dB down, the two match.
+    hud->BGMAudioSource->volume = kGameMusicVolume;
     GameObject* effects = GameObject::Create("Effects", root);
     hud->EffAudioSource = effects->AddComponent<AudioSource>();
     hud->StarClip = Resources::LoadAudio(SoundPaths::kStar);

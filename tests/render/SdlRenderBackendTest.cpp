@@ -35,6 +35,9 @@ protected:
         platform = std::make_unique<SdlPlatform>(o);
         ASSERT_TRUE(platform->ok());
         backend = platform->render();
+        // A square frame would be a desktop's, with the game in a column: here the whole
+        // frame is the screen, as on a phone.
+        Screen::SetSize(kW, kH);
         camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
         camera->orthographicSize = 1;  // 100 px per unit, world (0, 0) at (100, 100)
         camera->backgroundColor = kBackground;
