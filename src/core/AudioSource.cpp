@@ -13,7 +13,8 @@ void AudioSource::Play() {
     Stop();
     ++playCount_;
     if (mute) return;
-    if (AudioBackend* a = Engine::Ins().audioBackend()) voice_ = a->Play(*clip, volume, loop);
+    if (AudioBackend* a = Engine::Ins().audioBackend())
+        voice_ = a->Play(*clip, loop ? volume : volume * kEffectsBusGain, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& other, float volumeScale) {
@@ -21,7 +22,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& other, float volumeScale) {
     ++playCount_;
     if (mute) return;
     if (AudioBackend* a = Engine::Ins().audioBackend())
-        a->Play(*other, volume * volumeScale, false);
+        a->Play(*other, volume * volumeScale * kEffectsBusGain, false);
 }
 
 void AudioSource::Stop() {

@@ -9,6 +9,11 @@ namespace lp {
 
 class AudioSource : public Component {
 public:
+    /// The effects bus: a sound that does not loop plays 11.5 dB under the music. With a busy
+    /// level's pops, hits and bonuses together the mix is then near -16 LUFS, as loud as the
+    /// lobby's music (at full level it was -7.7 LUFS and clipped; tools/loudness measures it).
+    static constexpr float kEffectsBusGain = 0.266f;
+
     AudioClipPtr clip;
     float volume = 1.0f;
     bool loop = false;

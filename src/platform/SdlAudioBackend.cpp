@@ -14,10 +14,6 @@ constexpr int kVoiceShift = 8;  // voice id = generation << 8 | channel
 constexpr int kMaxVolume = 128;
 constexpr int kDeviceRate = 44100;
 constexpr Uint16 kDeviceSamples = 1024;
-/// The effects bus sits 11.5 dB under the music: with a busy level's pops, hits and bonuses
-/// playing together the mix is then near -16 LUFS and as loud as the lobby's music, where at
-/// full level it was -7.7 LUFS and clipped (measured with tools/loudness).
-constexpr float kEffectsGain = 0.266f;
 
 // The master bus: a peak limiter with a soft knee. Below the knee the mix passes untouched;
 // above it the level bends smoothly towards the ceiling and never reaches full scale, however
@@ -191,7 +187,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     auto free = std::find_if(channels_.begin(), channels_.end(),
                              [](const Channel& c) { return c.sound == nullptr; });
     if (free == channels_.end()) return 0;  // every channel busy: this sound is dropped
-    *free = Channel{sound, 0, MixVolume(volume * (loop ? 1.0f : kEffectsGain)), loop};
+    *free = Channel{sound, 0, MixVolume(volume), loop};
     const int ch = static_cast<int>(free - channels_.begin());
     int voice = (nextGeneration_++ << kVoiceShift) | ch;
     if (nextGeneration_ >= (1 << 22)) nextGeneration_ = 1;
