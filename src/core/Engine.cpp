@@ -165,8 +165,11 @@ void Engine::FixedStep() {
 }
 
 void Engine::ApplicationPause(bool paused) {
-    for (Component* c : LiveComponents())
+    // rare (a window minimised, a phone suspended): every component is asked, not a hook list
+    std::vector<Component*> live = LiveOf(components_);
+    for (Component* c : live)
         if (c->isActiveAndEnabled() && !c->gameObject->isDestroyed()) c->OnApplicationPause(paused);
+    liveScratch_ = std::move(live);
 }
 
 void Engine::UpdateComponents() {

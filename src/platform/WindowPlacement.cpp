@@ -1,6 +1,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "core/Json.h"
@@ -59,16 +60,16 @@ std::optional<WindowState> WindowPlacement::Load(const std::filesystem::path& fi
 }
 
 bool WindowPlacement::Save(const std::filesystem::path& file, const WindowState& state) {
-    const Json j = {{"x", state.rect.x},
-                    {"y", state.rect.y},
-                    {"w", state.rect.w},
-                    {"h", state.rect.h},
-                    {"fullscreen", state.fullscreen}};
+    // four numbers and a flag: printed directly, which keeps the json writer out of the binary
+    char text[160];
+    std::snprintf(text, sizeof text, "{\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d,\"fullscreen\":%s}\n",
+                  state.rect.x, state.rect.y, state.rect.w, state.rect.h,
+                  state.fullscreen ? "true" : "false");
     // Written beside and renamed over: a crash mid-write never leaves half a file.
     const std::filesystem::path temp = file.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        if (!(out << j.dump() << "\n")) return false;
+        if (!(out << text)) return false;
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
