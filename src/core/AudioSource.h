@@ -9,10 +9,10 @@ namespace lp {
 
 class AudioSource : public Component {
 public:
-    /// The effects bus: a sound that does not loop plays 11.5 dB under the music. With a busy
-    /// level's pops, hits and bonuses together the mix is then near -16 LUFS, as loud as the
-    /// lobby's music (at full level it was -7.7 LUFS and clipped; tools/loudness measures it).
-    static constexpr float kEffectsBusGain = 0.266f;
+    /// The effects bus: a sound that does not loop plays 8.7 dB down. A busy level's pops, hits
+    /// and bonuses then sit 2 LU under its music and the whole mix is near -16 LUFS, as loud as
+    /// the lobby (at full level it was -7.7 LUFS and clipped; tools/loudness measures it).
+    static constexpr float kEffectsBusGain = 0.367f;
 
     AudioClipPtr clip;
     float volume = 1.0f;

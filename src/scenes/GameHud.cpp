@@ -27,7 +27,9 @@ namespace lp {
 
 namespace {
 
-constexpr float kGameMusicVolume = 0.56f;
+/// The game's music is mastered 1.5 LU louder than the lobby's and shares the level with the
+/// effects: 3.6 dB down it leaves them room and the whole mix stays near the lobby's -16 LUFS.
+constexpr float kGameMusicVolume = 0.66f;
 
 using kit::Label;
 

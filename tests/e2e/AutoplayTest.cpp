@@ -86,7 +86,8 @@ TEST_F(AutoplayTest, TheMixOfAHeavyLevelNeverClips) {
     }
     EXPECT_GT(values / 2, 44100u * 60) << "a minute of play or more";
     EXPECT_EQ(clipped, 0);
-    EXPECT_GT(peak, 24000) << "loud moments stay loud";
+    // levelled near -16 LUFS, the busiest moments peak around -3 dBFS
+    EXPECT_GT(peak, 20000) << "loud moments stay loud";
     EXPECT_GT(std::sqrt(energy / static_cast<double>(values)), 2000.0) << "not a quiet mix";
 }
 

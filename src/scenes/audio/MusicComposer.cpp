@@ -82,8 +82,10 @@ public:
         left_.AddEcho(beat * 0.75f, 0.18f);
         right_.AddEcho(beat * 0.5f, 0.16f);
     }
+    /// Peaks at 0.8: the lobby's loop reads -16.4 LUFS on its own, the drum hits just over the
+    /// master bus's knee are bent a little.
     AudioClipPtr ToClip(const char* name) const {
-        return SoundSynth::ToStereoClip(left_, right_, name, 0.7f);
+        return SoundSynth::ToStereoClip(left_, right_, name, 0.8f);
     }
 
 private:
