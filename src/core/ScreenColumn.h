@@ -8,10 +8,11 @@ namespace lp {
 class ScreenColumn {
 public:
     /// Width of the column for an output of w x h pixels: w itself up to a 4:3 tablet's
-    /// shape, else a 9:16 of the height.
+    /// shape, else a 9:16 of the height, and never under a pixel while the output has one.
     static int Width(int w, int h) {
         if (static_cast<long>(w) * 4 <= static_cast<long>(h) * 3) return w;
-        return static_cast<int>(static_cast<long>(h) * 9 / 16);
+        const auto column = static_cast<int>(static_cast<long>(h) * 9 / 16);
+        return w > 0 ? (column > 0 ? column : 1) : column;
     }
 };
 

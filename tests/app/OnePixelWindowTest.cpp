@@ -34,6 +34,8 @@ protected:
         o.audio = false;
         platform_ = std::make_unique<SdlPlatform>(o);
         ASSERT_TRUE(platform_->ok());
+        // The window asks for a minimum size, but not every window manager keeps to it.
+        SDL_SetWindowMinimumSize(platform_->render()->window(), 1, 1);
         FreshWorld::Settings settings;
         settings.resources = std::string(LONGPO_SOURCE_DIR) + "/resources";
         settings.seed = 7;

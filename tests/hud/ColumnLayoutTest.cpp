@@ -95,7 +95,9 @@ TEST(ScreenColumnTest, PhonesAndTabletsUseTheWholeScreenAndWiderOutputsA9By16Col
     };
     for (const Case& c :
          {Case{540, 960, 540}, Case{540, 1170, 540}, Case{600, 800, 600}, Case{768, 1024, 768},
-          Case{801, 1024, 576}, Case{960, 600, 337}, Case{1920, 1080, 607}, Case{1080, 1080, 607}})
+          Case{801, 1024, 576}, Case{960, 600, 337}, Case{1920, 1080, 607}, Case{1080, 1080, 607},
+          // a window dragged down to a pixel or two still has a column to draw into
+          Case{1, 1, 1}, Case{3, 1, 1}})
         EXPECT_EQ(ScreenColumn::Width(c.w, c.h), c.column) << c.w << "x" << c.h;
 }
 
