@@ -11,6 +11,8 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 #include "GameScenario.h"
@@ -51,10 +53,13 @@ bool HeavyMoment(GameScenario& s) {
 
 // One frame of everything the game does per frame and per physics step, at the heaviest
 // moment. The reported time is the slowest frame of the window; a second, identical run of the
-// same seed collects only that frame for callgrind (run with --collect-atstart=no).
+// same seed collects only that frame for callgrind (run with --collect-atstart=no). Under
+// callgrind the first iteration also replays the whole window and dumps it as "heavy window"
+// (its instructions over 60 are the mean frame), then the slowest frame as "slowest frame".
 void BM_HeaviestFrame(benchmark::State& state) {
     int balls = 0;
-    double mean = 0;
+    std::vector<double> means;
+    bool first = true;
     for (auto _ : state) {
         std::vector<double> frames;
         {
@@ -71,8 +76,18 @@ void BM_HeaviestFrame(benchmark::State& state) {
             }
         }
         const auto worst = std::max_element(frames.begin(), frames.end());
-        mean = 0;
+        double mean = 0;
         for (double f : frames) mean += f / static_cast<double>(frames.size());
+        means.push_back(mean);
+        if (first && RUNNING_ON_VALGRIND) {
+            // the whole window once: its instructions over kHeavyWindow are the mean frame
+            GameScenario s;
+            HeavyMoment(s);
+            CALLGRIND_TOGGLE_COLLECT;
+            s.Tick(kHeavyWindow);
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT("heavy window");
+        }
         {
             GameScenario s;
             HeavyMoment(s);
@@ -81,11 +96,15 @@ void BM_HeaviestFrame(benchmark::State& state) {
             s.Tick();
             CALLGRIND_TOGGLE_COLLECT;
         }
+        if (first && RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT("slowest frame");
+        first = false;
         state.SetIterationTime(*worst);
     }
     state.counters["balls"] = balls;
     state.counters["level"] = GameScenario::HeaviestLevel();
-    state.counters["meanFrame_us"] = mean * 1e6;
+    // the median of the iterations' means: one preempted frame of a busy machine moves one mean
+    std::sort(means.begin(), means.end());
+    state.counters["meanFrame_us"] = means[means.size() / 2] * 1e6;
 }
 BENCHMARK(BM_HeaviestFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 

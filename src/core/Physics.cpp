@@ -193,25 +193,67 @@ void Physics::Candidates(size_t watcher, std::vector<int32_t>& out) {
     std::sort(out.begin(), out.end());
 }
 
-void Physics::Step() {
+void Physics::CollectLive() {
     live_.clear();
     boundX_.clear(), boundY_.clear(), boundR_.clear();
+    for (auto& list : byLayer_) list.clear();
     for (Collider* c : colliders_) {
         if (!Live(c)) continue;
+        const int32_t index = static_cast<int32_t>(live_.size());
         live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->layer, c->worldShape()});
         const Collider::WorldShape& w = live_.back().shape;
         boundX_.push_back(w.center.x), boundY_.push_back(w.center.y), boundR_.push_back(w.bound);
+        byLayer_[ValidLayer(c->layer) ? c->layer : kLayerCount].push_back(index);
     }
     // padding far outside any play field and of no size: never near anything real
     while (boundX_.size() % kBlock)
         boundX_.push_back(1e30f), boundY_.push_back(1e30f), boundR_.push_back(0);
     near_.resize(boundX_.size());
+    meeting_.fill(-1);
+    meetingListed_.fill(false);
+}
+
+int Physics::MeetingCount(int layer) {
+    const size_t slot = ValidLayer(layer) ? static_cast<size_t>(layer) : kLayerCount;
+    if (meeting_[slot] >= 0) return meeting_[slot];
+    int count = static_cast<int>(live_.size());
+    if (slot < kLayerCount) {
+        count = static_cast<int>(byLayer_[kLayerCount].size());
+        for (int b = 0; b < kLayerCount; ++b)
+            if ((layerMasks_[slot] >> b) & 1u) count += static_cast<int>(byLayer_[b].size());
+    }
+    meeting_[slot] = count;
+    return count;
+}
+
+const std::vector<int32_t>& Physics::MeetingOnes(int layer) {
+    const size_t slot = ValidLayer(layer) ? static_cast<size_t>(layer) : kLayerCount;
+    std::vector<int32_t>& out = meetingLists_[slot];
+    if (meetingListed_[slot]) return out;
+    meetingListed_[slot] = true;
+    out.clear();
+    for (int b = 0; b <= kLayerCount; ++b)
+        if (b == kLayerCount || LayersCollide(layer, b))
+            out.insert(out.end(), byLayer_[b].begin(), byLayer_[b].end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Physics::Step() {
+    CollectLive();
 
     // Every watcher against every live collider near it. With a watcher on one side a pair is
     // watched whenever the two sit on different objects; two watchers pair once, from the
-    // lower one. A grid of cells finds the near ones; a wide watcher scans everyone.
+    // lower one. A watcher whose layer meets only a few colliders (a ball, which meets no
+    // other ball) tests just those; the others scan everyone, or, when there are many of
+    // them, look through a grid of cells. Every way finds the same pairs in the same order:
+    // by watcher, then by place in the live list.
     now_.clear();
-    BuildGrid();
+    int scanners = 0;
+    for (const Entry& t : live_)
+        if (t.watcher && MeetingCount(t.layer) > kFewCandidates) ++scanners;
+    const bool grid = scanners > kGridScanners;
+    if (grid) BuildGrid();
     auto consider = [&](const Entry& t, size_t i) {
         const Entry& o = live_[i];
         if (o.object == t.object) return;
@@ -224,9 +266,10 @@ void Physics::Step() {
         const Entry& t = live_[w];
         if (!t.watcher) continue;
         const float x = t.shape.center.x, y = t.shape.center.y, r = t.shape.bound;
-        if (!cells_[w].wide) {
-            Candidates(w, candidates_);
-            for (int32_t i : candidates_)
+        const bool few = MeetingCount(t.layer) <= kFewCandidates;
+        if (few || (grid && !cells_[w].wide)) {
+            if (!few) Candidates(w, candidates_);
+            for (int32_t i : few ? MeetingOnes(t.layer) : candidates_)
                 if (Near(x, y, r, boundX_[i], boundY_[i], boundR_[i])) consider(t, i);
             continue;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // Trigger and contact detection, once per physics step: the overlapping pairs are diffed
 // against the last step's and enter/stay/exit (or contact) events go to both objects.
-// A plain loop: tens of triggers against hundreds of balls. Colliders sit on layers, and a
-// process-wide matrix says which layers meet (all of them unless told otherwise).
+// Tens of triggers against hundreds of balls. Colliders sit on layers, and a process-wide
+// matrix says which layers meet (all of them unless told otherwise).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -48,6 +48,21 @@ private:
         int layer;
         Collider::WorldShape shape;
     };
+    /// Builds this step's live entries, their bounds and the lists by layer.
+    void CollectLive();
+    /// How many live entries sit on layers that `layer` meets (cached for the step).
+    int MeetingCount(int layer);
+    /// The live entries on layers that `layer` meets, in live order (listed once a step).
+    const std::vector<int32_t>& MeetingOnes(int layer);
+    /// A watcher meeting at most this many entries tests them one by one.
+    static constexpr int kFewCandidates = 24;
+    /// More watchers than this that meet many entries make the grid worth building.
+    static constexpr int kGridScanners = 24;
+    /// Live entries by layer; the last list holds those on layers outside 0..31.
+    std::array<std::vector<int32_t>, kLayerCount + 1> byLayer_;
+    std::array<int, kLayerCount + 1> meeting_{};
+    std::array<std::vector<int32_t>, kLayerCount + 1> meetingLists_;
+    std::array<bool, kLayerCount + 1> meetingListed_{};
     std::vector<Pair> touching_;
     std::vector<uint64_t> touchingKeys_;  ///< sorted
     // per-step scratch, kept so a steady scene steps without allocating

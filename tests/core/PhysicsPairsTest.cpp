@@ -1,11 +1,15 @@
 // Which pairs of colliders a physics step finds, checked against the plain pairwise test:
 // turned boxes, offsets and scales, several colliders on one object, triggers meeting
-// triggers, and a random field where every pair must agree with Collider::Overlaps.
+// triggers, and a random field where every pair must agree with Collider::Overlaps; and the
+// order of the events, which must not depend on how a step found its pairs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Collider.h"
 #include "core/Engine.h"
@@ -20,6 +24,14 @@ struct PairLog : Component {
     void OnTriggerEnter(Collider* o) override { events.push_back("enter:" + o->gameObject->name); }
     void OnTriggerStay(Collider* o) override { events.push_back("stay:" + o->gameObject->name); }
     void OnTriggerExit(Collider* o) override { events.push_back("exit:" + o->gameObject->name); }
+};
+
+/// Writes every event of its object into one list shared by all objects.
+struct SharedLog : Component {
+    std::vector<std::string>* events = nullptr;
+    void OnTriggerEnter(Collider* o) override {
+        events->push_back(gameObject->name + " enter:" + o->gameObject->name);
+    }
 };
 
 Collider* AddCollider(const std::string& name, Vec3 at, ColliderShape shape, bool trigger) {
@@ -134,6 +146,76 @@ TEST(PhysicsPairs, StepAgreesWithThePairwiseTestOnARandomField) {
         const auto& ev = logs[a->gameObject]->events;
         EXPECT_EQ(std::set<std::string>(ev.begin(), ev.end()), expected) << a->gameObject->name;
         EXPECT_EQ(ev.size(), expected.size()) << "one event per pair: " << a->gameObject->name;
+    }
+}
+
+// A step finds pairs in one of three ways (the few colliders a watcher's layer meets, a scan of
+// everyone, a grid when many watchers scan) and events go out in the order pairs are found:
+// by watcher in the order colliders were added, then by the other's place in that order.
+// The fixed-seed games replay the same only if every way keeps that order, so each case is
+// held against the plain loop over all pairs.
+TEST(PhysicsPairs, EventsComeInTheOrderOfThePlainLoopWhicheverWayPairsAreFound) {
+    struct Case {
+        const char* what;
+        int triggers;         ///< on layer 0
+        int layeredTriggers;  ///< on layer 8, which meets neither itself nor layer 0
+        int others;           ///< plain colliders on layers 0, 9 and 40 (outside the matrix)
+    };
+    const Case cases[] = {
+        {"a few watchers scan everyone", 10, 0, 60},
+        {"many watchers look through the grid", 60, 0, 40},
+        {"watchers meeting few others test just those", 2, 120, 30},
+        {"the few and the grid in one step", 40, 60, 30},
+    };
+    for (const Case& tc : cases) {
+        Engine engine;
+        Physics::SetLayersCollide(8, 8, false);
+        Physics::SetLayersCollide(8, 0, false);
+        Random::Seed(7);
+        std::vector<Collider*> all;
+        std::vector<std::string> events;  // every object's, in the order they were sent
+        const int total = tc.triggers + tc.layeredTriggers + tc.others;
+        for (int i = 0; i < total; ++i) {
+            Collider* c = AddCollider(
+                "c" + std::to_string(i),
+                {Random::Range(-3.0f, 3.0f), Random::Range(-5.0f, 5.0f), 0},
+                Random::Range(0, 4) == 0 ? ColliderShape::Box : ColliderShape::Circle, false);
+            c->radius = Random::Range(0.1f, 0.5f);
+            c->size = {Random::Range(0.2f, 1.2f), Random::Range(0.2f, 1.2f)};
+            c->gameObject->AddComponent<SharedLog>()->events = &events;
+            all.push_back(c);
+        }
+        // roles shuffled over the field so that every kind sits among the others
+        enum Role { Trigger, Layered, Other };
+        std::vector<Role> roles(static_cast<size_t>(tc.triggers), Trigger);
+        roles.insert(roles.end(), static_cast<size_t>(tc.layeredTriggers), Layered);
+        roles.insert(roles.end(), static_cast<size_t>(tc.others), Other);
+        for (int i = total - 1; i > 0; --i) std::swap(roles[i], roles[Random::Range(0, i + 1)]);
+        constexpr int kOtherLayers[] = {0, 9, 40};  // 40: outside the matrix, meets everyone
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->isTrigger = roles[i] != Other;
+            all[i]->layer = roles[i] == Layered ? 8 : roles[i] == Trigger ? 0 : kOtherLayers[i % 3];
+        }
+        engine.Tick(0.02f);
+
+        std::vector<std::string> expected;
+        std::set<std::pair<const GameObject*, const GameObject*>> paired;
+        for (Collider* w : all) {
+            if (!w->isTrigger) continue;
+            for (Collider* o : all) {
+                if (o->gameObject == w->gameObject || !Physics::LayersCollide(w->layer, o->layer))
+                    continue;
+                if (o->isTrigger && o < w) continue;
+                if (!w->Overlaps(*o)) continue;
+                auto key = std::minmax(w->gameObject, o->gameObject);
+                if (!paired.insert({key.first, key.second}).second) continue;
+                expected.push_back(w->gameObject->name + " enter:" + o->gameObject->name);
+                expected.push_back(o->gameObject->name + " enter:" + w->gameObject->name);
+            }
+        }
+        EXPECT_GT(expected.size(), 20u) << tc.what;
+        EXPECT_EQ(events, expected) << tc.what;
+        Physics::ResetLayerCollisions();
     }
 }
 
