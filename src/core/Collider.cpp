@@ -41,7 +41,10 @@ bool CircleBox(Vec2 c, float r, const Collider::WorldShape& box) {
 }  // namespace
 
 Collider::WorldShape Collider::worldShape() const {
-    WorldPose pose = WorldPose::Of(*transform);
+    return worldShape(WorldPose::Of(*transform));
+}
+
+Collider::WorldShape Collider::worldShape(const WorldPose& pose) const {
     Vec3 s = pose.scale;
     // no offset: the centre is the object's position (what TransformPoint gives, for finite
     // numbers, without turning a zero vector)

@@ -2,6 +2,7 @@
 // Trigger volumes and contact shapes in the play plane: a circle or a box, centred on the
 // object (plus an offset), sized in local units and scaled with the object.
 #include "core/Component.h"
+#include "core/WorldPose.h"
 
 namespace lp {
 
@@ -40,6 +41,8 @@ public:
         float bound;  ///< radius of a circle around the shape: far pairs skip the exact test
     };
     WorldShape worldShape() const;
+    /// The same, from the object's world pose when the caller has it already.
+    WorldShape worldShape(const WorldPose& pose) const;
     static bool Overlaps(const WorldShape& a, const WorldShape& b);
     bool ContainsPoint(Vec2 world) const;
 };

@@ -119,7 +119,10 @@ void Engine::RunPendingAwakes() {
 
 void Engine::RunPendingStarts() {
     // A component starts before its first frame, once its object is active.
-    std::vector<Component*> list = std::move(pendingStart_);
+    // the two lists trade storage, so a steady scene checks its waiting ones without allocating
+    std::vector<Component*> list;
+    list.swap(pendingStart_);
+    pendingStart_.swap(startScratch_);
     pendingStart_.clear();
     for (Component* c : list) {
         if (c->gameObject->isDestroyed()) continue;
@@ -130,6 +133,8 @@ void Engine::RunPendingStarts() {
         c->started_ = true;
         c->Start();
     }
+    list.clear();
+    startScratch_.swap(list);
 }
 
 void Engine::DestroyObject(GameObject* go) {

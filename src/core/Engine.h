@@ -111,6 +111,7 @@ private:
     std::vector<Component*> liveScratch_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startScratch_;  ///< RunPendingStarts' other list
     std::vector<GameObject*> pendingDestroy_;
     RoutineScheduler routines_;
     InvokeScheduler invokes_;

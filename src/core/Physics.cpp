@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Collider.h"
+#include "core/Transform.h"
 
 namespace lp {
 
@@ -197,10 +198,11 @@ void Physics::CollectLive() {
     live_.clear();
     boundX_.clear(), boundY_.clear(), boundR_.clear();
     for (auto& list : byLayer_) list.clear();
+    parentPoses_.clear();
     for (Collider* c : colliders_) {
         if (!Live(c)) continue;
         const int32_t index = static_cast<int32_t>(live_.size());
-        live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->layer, c->worldShape()});
+        live_.push_back({c, c->gameObject, c->isTrigger || c->isBody, c->layer, ShapeOf(*c)});
         const Collider::WorldShape& w = live_.back().shape;
         boundX_.push_back(w.center.x), boundY_.push_back(w.center.y), boundR_.push_back(w.bound);
         byLayer_[ValidLayer(c->layer) ? c->layer : kLayerCount].push_back(index);
@@ -211,6 +213,18 @@ void Physics::CollectLive() {
     near_.resize(boundX_.size());
     meeting_.fill(-1);
     meetingListed_.fill(false);
+}
+
+Collider::WorldShape Physics::ShapeOf(const Collider& c) {
+    // Colliders are mostly balls, siblings under the few parents of their tracks: each parent
+    // is walked once a step (nothing moves while the live list is built).
+    const Transform* parent = c.transform->parent();
+    if (!parent) return c.worldShape(WorldPose::Of(*c.transform));
+    for (const auto& [known, pose] : parentPoses_)
+        if (known == parent) return c.worldShape(pose.Child(*c.transform));
+    if (parentPoses_.size() == kParentPoses) parentPoses_.erase(parentPoses_.begin());
+    parentPoses_.push_back({parent, WorldPose::Of(*parent)});
+    return c.worldShape(parentPoses_.back().second.Child(*c.transform));
 }
 
 int Physics::MeetingCount(int layer) {

@@ -5,6 +5,7 @@
 // matrix says which layers meet (all of them unless told otherwise).
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/Collider.h"
@@ -50,6 +51,10 @@ private:
     };
     /// Builds this step's live entries, their bounds and the lists by layer.
     void CollectLive();
+    /// The collider's world shape, its parent's pose taken from the step's few known ones.
+    Collider::WorldShape ShapeOf(const Collider& c);
+    static constexpr size_t kParentPoses = 8;
+    std::vector<std::pair<const Transform*, WorldPose>> parentPoses_;
     /// How many live entries sit on layers that `layer` meets (cached for the step).
     int MeetingCount(int layer);
     /// The live entries on layers that `layer` meets, in live order (listed once a step).

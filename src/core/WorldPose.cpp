@@ -17,14 +17,14 @@ WorldPose WorldPose::Of(const Transform& t) {
     }
     const Transform* root = chain[n - 1];
     WorldPose pose{root->localPosition, root->localEulerAngles, root->localScale};
-    for (int i = n - 2; i >= 0; --i) {
-        const Transform* c = chain[i];
-        pose.position = pose.TransformPoint(c->localPosition);
-        pose.eulerAngles = pose.eulerAngles + c->localEulerAngles;
-        pose.scale = {pose.scale.x * c->localScale.x, pose.scale.y * c->localScale.y,
-                      pose.scale.z * c->localScale.z};
-    }
+    for (int i = n - 2; i >= 0; --i) pose = pose.Child(*chain[i]);
     return pose;
+}
+
+WorldPose WorldPose::Child(const Transform& c) const {
+    return {TransformPoint(c.localPosition),
+            eulerAngles + c.localEulerAngles,
+            {scale.x * c.localScale.x, scale.y * c.localScale.y, scale.z * c.localScale.z}};
 }
 
 Vec3 WorldPose::TransformPoint(Vec3 local) const {

@@ -14,6 +14,9 @@ struct WorldPose {
     Vec3 scale{1, 1, 1};
 
     static WorldPose Of(const Transform& t);
+    /// The pose of `child`, a child of the transform this is the pose of: the last step of Of,
+    /// so that siblings share their parent's walk and get the same numbers.
+    WorldPose Child(const Transform& child) const;
     /// A point of the object's local space in world space.
     Vec3 TransformPoint(Vec3 local) const;
 };

@@ -56,7 +56,18 @@ float MapConfig::GetNextAngle(float progress) const {
         Log::Error("..GetNextAngle progress: " + Num(progress) + "..index: " + std::to_string(i));
         return 0;
     }
-    return SignedAngleBetween(pathPointList[i + 1], pathPointList[i], Vec3::Up());
+    return SegmentAngles()[static_cast<size_t>(i)];
+}
+
+const std::vector<float>& MapConfig::SegmentAngles() const {
+    const size_t segments = pathPointList.size() - 1;
+    if (segmentAngles_.size() != segments) {
+        segmentAngles_.resize(segments);
+        for (size_t i = 0; i < segments; ++i)
+            segmentAngles_[i] =
+                SignedAngleBetween(pathPointList[i + 1], pathPointList[i], Vec3::Up());
+    }
+    return segmentAngles_;
 }
 
 float MapConfig::SignedAngleBetween(Vec3 from, Vec3 to, Vec3 direction) {

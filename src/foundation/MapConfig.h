@@ -36,6 +36,10 @@ public:
 private:
     /// Index of the segment that `progress` lies on, clamped to the first and last segment.
     int SegmentIndex(float progress) const;
+    /// The heading of every segment, worked out once for the points it was made from (every
+    /// ball asks for it every frame; the points do not change once a level has loaded).
+    const std::vector<float>& SegmentAngles() const;
+    mutable std::vector<float> segmentAngles_;
 };
 
 }  // namespace lp
