@@ -14,7 +14,7 @@ class GameLogicManager;
 class ChainHost;
 class SortingGroup;
 
-class Ball : public Component {
+class Ball final : public Component {
 public:
     /// Progress at which a ball has left the start hole (a fixed value, not the ball spacing).
     static constexpr float kExitStartHoleProgress = 4.27f;

@@ -87,6 +87,8 @@ private:
     bool started_ = false;
     /// ComponentHooks of its type, set when it is attached.
     unsigned hooks_ = 0;
+    /// GameObject::TypeKey of its type, set when it is attached.
+    const void* typeKey_ = nullptr;
 };
 
 }  // namespace lp

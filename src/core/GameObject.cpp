@@ -61,9 +61,10 @@ void GameObject::NotifyActiveChanged(bool nowActive) {
         if (child->gameObject->activeSelf_) child->gameObject->NotifyActiveChanged(nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, unsigned hooks) {
+void GameObject::Attach(std::unique_ptr<Component> c, unsigned hooks, const void* typeKey) {
     Component* raw = c.get();
     raw->hooks_ = hooks;
+    raw->typeKey_ = typeKey;
     raw->gameObject = this;
     raw->transform = &transform;
     components_.push_back(std::move(c));

@@ -47,13 +47,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), ComponentHooks::Of<T>());
+        Attach(std::move(c), ComponentHooks::Of<T>(), TypeKey<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T>) {
+            // nothing derives from T: the first of exactly its type, found without a cast (the
+            // game asks for its balls this way by the thousand a second)
+            for (auto& c : components_)
+                if (KeyOf(c) == TypeKey<T>()) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -79,7 +86,17 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject(std::string objectName, uint32_t objectId);
-    void Attach(std::unique_ptr<Component> c, unsigned hooks);
+    void Attach(std::unique_ptr<Component> c, unsigned hooks, const void* typeKey);
+    /// One address per component type, the same in every source file.
+    template <class T>
+    static const void* TypeKey() {
+        static constexpr char key = 0;
+        return &key;
+    }
+    template <class Owned>
+    static const void* KeyOf(const Owned& c) {
+        return c->typeKey_;
+    }
     /// Recomputes the cached activity of this object and, where it changed, of its subtree.
     void RefreshActiveInHierarchy();
     /// Sends enable/disable to the subtree when its effective activity flipped.

@@ -10,6 +10,7 @@
 #include "chain/GameLogicManager.h"
 #include "foundation/MapConfig.h"
 #include "core/GameObject.h"
+#include "core/WorldPose.h"
 #include "foundation/CommandMethod.h"
 #include "foundation/GameData.h"
 #include "game/GameManager.h"
@@ -34,14 +35,17 @@ bool BoardView::Look(double now) {
     const GameUIManager* hud = GameUIManager::Ins();
     supplyLeft = mode != GameModel::CheckPoint || !hud || hud->gameProgressFill < 0.999f;
 
-    tracks.clear();
+    const int trackCount = std::clamp(gm->m_NumberOfTrack, 0, 2);
+    tracks.resize(static_cast<size_t>(trackCount));
     pickups.clear();
     seenNow_.clear();
-    for (int i = 0; i < gm->m_NumberOfTrack && i < 2; ++i) LookAtTrack(i);
+    for (int i = 0; i < trackCount; ++i) LookAtTrack(i);
+    SortSeenNow();
     vanished.clear();
     for (const auto& [ball, seen] : seen_) {
-        auto still = seenNow_.find(ball);
-        if (still == seenNow_.end() || still->second.life != seen.life)
+        auto still = std::lower_bound(seenNow_.begin(), seenNow_.end(), ball,
+                                      [](const SeenBall& e, const Ball* b) { return e.first < b; });
+        if (still == seenNow_.end() || still->first != ball || still->second.life != seen.life)
             vanished.push_back({seen.progress, seen.endPoint});
     }
     seen_.swap(seenNow_);
@@ -49,14 +53,42 @@ bool BoardView::Look(double now) {
     return true;
 }
 
+void BoardView::SortSeenNow() {
+    std::stable_sort(seenNow_.begin(), seenNow_.end(),
+                     [](const SeenBall& a, const SeenBall& b) { return a.first < b.first; });
+    // a ball listed twice (a broken link walked twice) keeps what was noted last
+    auto last =
+        std::unique(seenNow_.rbegin(), seenNow_.rend(),
+                    [](const SeenBall& a, const SeenBall& b) { return a.first == b.first; });
+    seenNow_.erase(seenNow_.begin(), last.base());
+}
+
+const BoardView::Seen* BoardView::LastSeen(const Ball* ball) const {
+    auto it = std::lower_bound(seen_.begin(), seen_.end(), ball,
+                               [](const SeenBall& e, const Ball* b) { return e.first < b; });
+    return it != seen_.end() && it->first == ball ? &it->second : nullptr;
+}
+
 void BoardView::LookAtTrack(int index) {
     const GameLogicManager* logic = GameManager::Ins()->LogicManagers[index];
-    Track& track = tracks.emplace_back();
-    if (!logic || !logic->mapConfig) return;
+    Track& track = tracks[static_cast<size_t>(index)];
+    track.map = nullptr;
+    track.endPoint = 0;
+    if (!logic || !logic->mapConfig) {
+        track.segments.clear();
+        return;
+    }
     track.map = logic->mapConfig.get();
     track.endPoint = logic->mapConfig->EndPoint;
+    // the balls of a track share a parent: its world pose is walked once a look
+    const Transform* parent = nullptr;
+    WorldPose parentPose;
+    track.segments.resize(logic->ballSegmentList.size());
+    size_t segIndex = 0;
     for (const Ball* head : logic->ballSegmentList) {
-        Segment& seg = track.segments.emplace_back();
+        Segment& seg = track.segments[segIndex++];
+        seg.balls.clear();
+        seg.speed = 0;
         int guard = 0;
         for (const Ball* b = head; b && guard < kMaxSegmentBalls; b = b->Next, ++guard) {
             TrackBall& tb = seg.balls.emplace_back();
@@ -64,22 +96,26 @@ void BoardView::LookAtTrack(int index) {
             tb.life = b->lifeId();
             tb.type = b->ballType;
             tb.progress = b->progress;
-            tb.position = b->transform->position();
+            const Transform* up = b->transform->parent();
+            if (up && up != parent) {
+                parent = up;
+                parentPose = WorldPose::Of(*up);
+            }
+            tb.position = up ? parentPose.Child(*b->transform).position : b->transform->position();
             tb.visible = !CommandMethod::OutsideScreen(tb.position);
             tb.hittable = b->IsCollision;
             tb.color = tb.visible ? static_cast<int>(b->ballColor) : kUnknownColor;
         }
         // The segment rolls as one: the median of its balls' speeds ignores the odd ball that
         // has just been pushed into place.
-        std::vector<float> speeds;
-        speeds.reserve(seg.balls.size());
+        speeds_.clear();
         for (const TrackBall& tb : seg.balls) {
             const float s = MeasureSpeed(tb, track.endPoint);
-            if (s == s) speeds.push_back(s);  // NaN: no earlier look at this ball
+            if (s == s) speeds_.push_back(s);  // NaN: no earlier look at this ball
         }
-        if (!speeds.empty()) {
-            auto mid = speeds.begin() + static_cast<long>(speeds.size() / 2);
-            std::nth_element(speeds.begin(), mid, speeds.end());
+        if (!speeds_.empty()) {
+            auto mid = speeds_.begin() + static_cast<long>(speeds_.size() / 2);
+            std::nth_element(speeds_.begin(), mid, speeds_.end());
             seg.speed = *mid;
         }
     }
@@ -92,17 +128,16 @@ void BoardView::LookAtTrack(int index) {
 float BoardView::MeasureSpeed(const TrackBall& b, float endPoint) {
     Seen now{b.life, b.progress, time, 0.0f, true, endPoint};
     float result = std::numeric_limits<float>::quiet_NaN();
-    auto it = seen_.find(b.ball);
-    if (it != seen_.end() && it->second.life == b.life && time > it->second.time) {
+    const Seen* last = LastSeen(b.ball);
+    if (last && last->life == b.life && time > last->time) {
         const float measured =
-            static_cast<float>((b.progress - it->second.progress) / (time - it->second.time));
-        now.speed = it->second.fresh
-                        ? measured
-                        : it->second.speed + kSpeedSmoothing * (measured - it->second.speed);
+            static_cast<float>((b.progress - last->progress) / (time - last->time));
+        now.speed =
+            last->fresh ? measured : last->speed + kSpeedSmoothing * (measured - last->speed);
         now.fresh = false;
         result = now.speed;
     }
-    seenNow_[b.ball] = now;
+    seenNow_.emplace_back(b.ball, now);
     return result;
 }
 

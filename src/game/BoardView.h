@@ -6,7 +6,7 @@
 // the game: they are measured from how far each ball rolled since the last look.
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Math.h"
@@ -87,12 +87,20 @@ private:
         bool fresh = false;  ///< seen once only: no speed yet
         float endPoint = 0;
     };
+    using SeenBall = std::pair<const Ball*, Seen>;
     float MeasureSpeed(const TrackBall& b, float endPoint);
     void LookAtTrack(int index);
     void LookAtCannon();
+    /// What the last look saw of a ball, or null.
+    const Seen* LastSeen(const Ball* ball) const;
+    /// Sorts this look's balls by identity, the last entry of a ball winning.
+    void SortSeenNow();
 
-    std::unordered_map<const Ball*, Seen> seen_;
-    std::unordered_map<const Ball*, Seen> seenNow_;
+    // Both sorted by ball after each look; a look reuses their storage (and that of the
+    // tracks) instead of allocating every frame.
+    std::vector<SeenBall> seen_;
+    std::vector<SeenBall> seenNow_;
+    std::vector<float> speeds_;
 };
 
 }  // namespace lp

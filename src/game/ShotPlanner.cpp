@@ -143,7 +143,9 @@ ShotPlanner::Plan ShotPlanner::Best(int slot) const {
 // --- Chains ----------------------------------------------------------------------------------
 
 ShotPlanner::Outcome ShotPlanner::SimulateInsert(int track, int segment, int gap, Cell cell) const {
-    Chain chain = chains_[track];
+    // a copy to play the insertion out on, into storage kept from the last one
+    scratch_ = chains_[track];
+    Chain& chain = scratch_;
     auto& cells = chain[segment];
     cell.progress = gap < static_cast<int>(cells.size())
                         ? cells[gap].progress - kBallSpacing * 0.5f
@@ -303,11 +305,10 @@ ShotPlanner::Hit ShotPlanner::Trace(Vec3 target) const {
     const float launch = static_cast<float>(settings_.launchFrames) * settings_.frameTime;
     const float longest = launch + reach / kShotSpeed;
 
-    struct Near {
-        int track, segment, index;
-    };
-    std::vector<Near> near;
-    std::vector<const BoardView::Pickup*> nearPickups;
+    std::vector<Near>& near = near_;
+    std::vector<const BoardView::Pickup*>& nearPickups = nearPickups_;
+    near.clear();
+    nearPickups.clear();
     for (int t = 0; t < static_cast<int>(view_.tracks.size()); ++t) {
         const auto& segs = view_.tracks[t].segments;
         // Shots meet the segments from the end-hole side, each from its start-hole end.

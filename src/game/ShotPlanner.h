@@ -91,6 +91,14 @@ private:
     const BoardView& view_;
     Settings settings_;
     std::vector<Chain> chains_;
+    // Scratch of the simulations and traces (a plan runs hundreds of them), kept so that
+    // they reuse their storage.
+    struct Near {
+        int track, segment, index;
+    };
+    mutable Chain scratch_;
+    mutable std::vector<Near> near_;
+    mutable std::vector<const BoardView::Pickup*> nearPickups_;
 };
 
 }  // namespace lp

@@ -2,6 +2,7 @@
 // transform hierarchy the panels rely on.
 #include <gtest/gtest.h>
 
+#include "core/Component.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
@@ -79,6 +80,28 @@ TEST_F(SceneTest, HierarchyPathsSiblingOrderAndWorldTransforms) {
     panel->SetActive(false);
     EXPECT_FALSE(b->activeInHierarchy());
     EXPECT_TRUE(b->activeSelf());
+}
+
+struct Shape : Component {};
+struct Round : Shape {};
+struct Marker final : Component {
+    int n = 0;
+};
+
+// A type nothing derives from is found by its exact type without a cast; any other by a cast,
+// so that asking for a base finds the first component derived from it. Both give the first
+// match in the order the components were added.
+TEST_F(SceneTest, GetComponentFindsTheFirstOfATypeOrOfItsBase) {
+    GameObject* go = GameObject::Create("thing");
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    go->AddComponent<Round>();
+    auto* first = go->AddComponent<Marker>();
+    first->n = 1;
+    go->AddComponent<Marker>()->n = 2;
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    EXPECT_EQ(go->GetComponent<Shape>(), go->GetComponent<Round>());
+    EXPECT_NE(go->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(GameObject::Create("other")->GetComponent<Marker>(), nullptr);
 }
 
 }  // namespace
