@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "platform/TtfLibrary.h"
 
 namespace lp {
 
@@ -54,7 +55,9 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::string& font
 bool SdlTextRenderer::LoadFont() {
     if (fontTried_) return font_ != nullptr && !fontUnusable_;
     fontTried_ = true;
-    if (TTF_Init() != 0) {
+    ttf_ = TtfLibrary::Get();
+    if (!ttf_) return false;  // logged by the loader: text is left out, the game goes on
+    if (ttf_->Init() != 0) {
         Log::Error(std::string("字体库初始化失败: ") + TTF_GetError());
         return false;
     }
@@ -70,8 +73,8 @@ bool SdlTextRenderer::LoadFont() {
 
 SdlTextRenderer::~SdlTextRenderer() {
     for (Block& b : lru_) SDL_DestroyTexture(b.texture);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
+    for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
+    if (ttfStarted_) ttf_->Quit();
 }
 
 int SdlTextRenderer::PixelSize(float fontPx) {
@@ -83,7 +86,7 @@ TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
     auto key = std::make_pair(px, outlinePx);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     SDL_RWops* rw = SDL_RWFromConstMem(font_->data(), static_cast<int>(font_->size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+    TTF_Font* font = rw ? ttf_->OpenFontRW(rw, 1, px) : nullptr;
     if (!font) {
         // A file the font library cannot read fails at every size: give it up for the run
         // instead of trying again (and logging again) for each text.
@@ -91,7 +94,7 @@ TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
         fontUnusable_ = true;
         return nullptr;
     }
-    TTF_SetFontOutline(font, outlinePx);
+    ttf_->SetFontOutline(font, outlinePx);
     fonts_[key] = font;
     return font;
 }
@@ -113,7 +116,7 @@ std::vector<std::string> SdlTextRenderer::Layout(const std::string& text, int px
             for (const std::string& tok : Tokens(line)) {
                 std::string candidate = current + tok;
                 int w = 0, h = 0;
-                TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
+                ttf_->SizeUTF8(font, candidate.c_str(), &w, &h);
                 if (w <= wrapWidth || current.empty()) {
                     current = std::move(candidate);
                     continue;
@@ -138,10 +141,11 @@ Vec2 SdlTextRenderer::Measure(const std::string& text, float fontPx) {
     auto lines = Layout(text, px, 0);
     for (const std::string& line : lines) {
         int w = 0, h = 0;
-        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        if (!line.empty()) ttf_->SizeUTF8(font, line.c_str(), &w, &h);
         widest = std::max(widest, w);
     }
-    return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(font) * lines.size())};
+    return {static_cast<float>(widest),
+            static_cast<float>(ttf_->FontLineSkip(font) * lines.size())};
 }
 
 SdlTextRenderer::Block* SdlTextRenderer::Find(const std::string& key) {
@@ -163,14 +167,15 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
         SDL_Surface* edge = nullptr;
     };
     std::vector<Line> rendered(lines.size());
-    int skip = TTF_FontLineSkip(font);
+    int skip = ttf_->FontLineSkip(font);
     int width = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        rendered[i].fill = TTF_RenderUTF8_Blended(font, lines[i].c_str(), ToSdl(text.color, true));
+        rendered[i].fill =
+            ttf_->RenderUTF8_Blended(font, lines[i].c_str(), ToSdl(text.color, true));
         if (outline)
             rendered[i].edge =
-                TTF_RenderUTF8_Blended(outline, lines[i].c_str(), ToSdl(text.outlineColor));
+                ttf_->RenderUTF8_Blended(outline, lines[i].c_str(), ToSdl(text.outlineColor));
         if (rendered[i].fill) width = std::max(width, rendered[i].fill->w);
     }
     int height = skip * static_cast<int>(lines.size());

@@ -1,8 +1,8 @@
 #pragma once
-// Text for the SDL renderer with SDL2_ttf: lines laid out in a box (alignment, wrapping, CJK
-// breaks anywhere, Latin at spaces), an optional outline, and rendered blocks kept as
-// textures in a least-recently-used cache keyed by text, size, colours, outline and wrap
-// width. The text's alpha is applied when drawing, so a fade reuses one texture.
+// Text for the SDL renderer with SDL2_ttf (loaded when text is first drawn): lines laid out in a
+// box (alignment, wrapping, CJK breaks anywhere, Latin at spaces), an optional outline, and
+// rendered blocks kept as textures in a least-recently-used cache keyed by text, size, colours,
+// outline and wrap width. The text's alpha is applied when drawing, so a fade reuses one texture.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -17,6 +17,8 @@
 #include "platform/MappedFile.h"
 
 namespace lp {
+
+class TtfLibrary;
 
 class SdlTextRenderer {
 public:
@@ -54,6 +56,7 @@ private:
     static int PixelSize(float fontPx);
 
     SDL_Renderer* renderer_;
+    const TtfLibrary* ttf_ = nullptr;  ///< set by LoadFont; null while no text is drawn
     std::string fontPath_;
     bool fontTried_ = false;
     bool ttfStarted_ = false;

@@ -17,6 +17,7 @@ for f in usr/games/longpo usr/share/applications/longpo.desktop \
   [ -e "$work/root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || { echo "package does not depend on SDL2"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q libsdl2-ttf || { echo "package does not depend on SDL2_ttf (opened at run time, so no library scan finds it)"; exit 1; }
 
 game() {
   env -u LONGPO_RESOURCES HOME="$work/home" XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy \
