@@ -1,7 +1,7 @@
 #pragma once
 // The widgets of the level result panel template (success page, failure page, revive offer):
 // the child indices and names that the template builder (scenes/PanelTemplates.cpp) creates and
-// GameUIManager reaches. Declared once here; the builder creates the children in this order,
+// LevelResultPanel reaches. Declared once here; the builder creates the children in this order,
 // and a test checks every index names the widget it should.
 namespace lp::GameOverPanelWidgets {
 

@@ -1,6 +1,5 @@
 #include "game/GameUIManager.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "core/BackKeyHandler.h"
@@ -24,10 +23,10 @@
 #include "foundation/EventTriggerListener.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayerAssets.h"
-#include "foundation/PoolManager.h"
 #include "foundation/SoundManager.h"
 #include "game/GameManager.h"
 #include "game/GameEndPanel.h"
+#include "game/LevelResultPanel.h"
 #include "game/PausePanel.h"
 #include "game/WatchVideoOffer.h"
 
@@ -61,11 +60,6 @@ GameObject* ChildAt(Transform* t, int index) {
     return t && index >= 0 && index < t->childCount() ? t->GetChild(index)->gameObject : nullptr;
 }
 
-Transform* TransformAt(Transform* t, int index) {
-    GameObject* go = ChildAt(t, index);
-    return go ? &go->transform : nullptr;
-}
-
 /// Fades an image's alpha to `alpha` in `seconds`.
 Tween* FadeImage(Image* image, float alpha, float seconds) {
     if (!image) return nullptr;
@@ -97,6 +91,12 @@ void GameUIManager::Awake() {
         PopPanelParent,
         GameEndPanel::Actions{[this] { BackLobby(); },
                               [this](Transform* button) { ArmWatchButton(button); }});
+    resultPanel_ = std::make_unique<LevelResultPanel>(
+        PopPanelParent, LevelResultPanel::Actions{[this](GameObject* b) { BackLobby(b); },
+                                                  [this](GameObject* b) { ReviveGame(b); },
+                                                  [this](GameObject* b) { OnClickWatchAds(b); },
+                                                  [this] { PlayEffect(StarClip); },
+                                                  [this] { PlayEffect(CoinClip); }});
     pausePanel_ = std::make_unique<PausePanel>(
         PopPanelParent,
         PausePanel::Actions{[this] { GoOnGame(pauseObj); }, [this] { RestartGame(nullptr); },
@@ -474,11 +474,11 @@ void GameUIManager::GameUISucceed(int totalScore, int starNum, int gold) {
     int best = Data().GetPassScore(level);
     if (best < totalScore) {
         Data().SetPassScore(level, totalScore);
-        SetActive(recordBest, true);
+        if (resultPanel_) resultPanel_->ShowRecordBest();
         best = totalScore;
     }
     SetScore(totalScore, best, gold);
-    StartRoutine(ShowWinPage(totalScore, starNum, gold));
+    if (resultPanel_) StartRoutine(resultPanel_->ShowWinPage(totalScore, starNum, gold));
     if (ServicesBridge* analytics = LevelAnalytics()) {
         analytics->LevelFinished(level);
         analytics->LevelStars(level, starNum);
@@ -492,20 +492,11 @@ void GameUIManager::GameUIFailed() {
 
 void GameUIManager::InitGameOver(bool isSucceed) {
     DesGameOverPanel();
-    PoolManager* pool = PoolManager::Ins();
-    GameOverPanel = pool ? pool->LoadPrefab(PopPanelParent, kGameOverPanelPath) : nullptr;
-    if (!GameOverPanel) Log::Warning(std::string("面板模板缺失: ") + kGameOverPanelPath);
-    Transform* body = GameOverPanel
-                          ? TransformAt(&GameOverPanel->transform, GameOverPanelWidgets::kBody)
-                          : nullptr;
-    if (body) CommandMethod::OpenPanelAni(body, 1000, 0);
-    succeedTrans = TransformAt(body, GameOverPanelWidgets::kSucceed);
-    Transform* failSide = TransformAt(body, GameOverPanelWidgets::kFailed);
-    if (succeedTrans) succeedTrans->gameObject->SetActive(isSucceed);
-    if (failSide) failSide->gameObject->SetActive(!isSucceed);
+    if (!resultPanel_) return;
+    resultPanel_->Open(isSucceed);
+    filedTrans = resultPanel_->RevivePage();
 
     if (!isSucceed) {
-        filedTrans = TransformAt(failSide, GameOverPanelWidgets::Failed::kRevivePage);
         if (_isRevived) {
             ShowGameFailedPanel();
             return;
@@ -513,64 +504,13 @@ void GameUIManager::InitGameOver(bool isSucceed) {
         // One revive offer per run.
         _isRevived = true;
         openedPanel = "revive";
-        SetActive(filedTrans ? filedTrans->gameObject : nullptr, true);
-        SetActive(ChildAt(failSide, GameOverPanelWidgets::Failed::kFailPage), false);
-        for (int i = 0; i < GameOverPanelWidgets::RevivePage::kButtonCount; ++i)
-            if (GameObject* b = ChildAt(filedTrans, i))
-                EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { ReviveGame(go); };
+        resultPanel_->ShowRevivePage();
         return;
     }
 
     openedPanel = "succeed";
     if (SoundManager* sound = SoundManager::Ins()) sound->PlayWinSound();
-    if (!succeedTrans) return;
-    const Vec3 buttonPos[2] = {{-110, -320, 0}, {130, -320, 0}};
-    for (int i = 0; i < 2; ++i) {
-        if (GameObject* b = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kRive + i)) {
-            EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { BackLobby(go); };
-            b->transform.localPosition = buttonPos[i];
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        GameObject* t = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kScoreText + i);
-        scoreTextsArr[i] = t ? t->GetComponent<Text>() : nullptr;
-        starsArr[i] = ChildAt(TransformAt(succeedTrans, GameOverPanelWidgets::Succeed::kStars),
-                              GameOverPanelWidgets::kFirstStar + i);
-    }
-    if (GameObject* watch = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kWatchAds))
-        EventTriggerListener::Get(watch)->onClick = [this](GameObject* go) { OnClickWatchAds(go); };
-    recordBest = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kRecordBest);
-    SetActive(recordBest, false);
-}
-
-Routine GameUIManager::ShowWinPage(int totalScore, int starNum, int gold) {
-    constexpr float kSlideIn = 0.25f, kCountUp = 0.8f, kStarEvery = 0.3f, kStarDrop = 0.25f;
-    GameObject* panel = GameOverPanel;
-    auto open = [this, panel] { return GameOverPanel == panel && panel && panel->activeSelf(); };
-    SetText(scoreTextsArr[0], "0");
-    SetText(scoreTextsArr[2], "0");
-    for (GameObject* star : starsArr) SetActive(star, false);
-    co_await WaitSeconds(kSlideIn);
-    for (float t = 0; t < kCountUp && open(); t += Time::deltaTime()) {
-        const float eased = Evaluate(Ease::OutCubic, t / kCountUp);
-        SetText(scoreTextsArr[0], std::to_string(static_cast<int>(totalScore * eased)));
-        co_await NextFrame();
-    }
-    if (!open()) co_return;
-    SetText(scoreTextsArr[0], std::to_string(totalScore));
-    for (int i = 0; i < std::min(starNum, 3); ++i) {
-        if (!open()) co_return;
-        if (GameObject* star = starsArr[i]) {
-            star->SetActive(true);
-            star->transform.localScale = Vec3::One() * 2.2f;
-            Tweens::Scale(&star->transform, 1.0f, kStarDrop).SetEase(Ease::OutBack);
-        }
-        PlayEffect(StarClip);
-        co_await WaitSeconds(kStarEvery);
-    }
-    if (!open()) co_return;
-    SetText(scoreTextsArr[2], std::to_string(gold));
-    if (gold > 0) PlayEffect(CoinClip);
+    resultPanel_->ArmSucceedPage();
 }
 
 void GameUIManager::PlayEffect(const AudioClipPtr& clip) {
@@ -578,13 +518,11 @@ void GameUIManager::PlayEffect(const AudioClipPtr& clip) {
 }
 
 void GameUIManager::PassLevelStarCount(int count) {
-    for (int i = 0; i < 3; ++i) SetActive(starsArr[i], i < count);
+    if (resultPanel_) resultPanel_->ShowStars(count);
 }
 
 void GameUIManager::SetScore(int benCi, int zuiGao, int jinbi) {
-    SetText(scoreTextsArr[0], std::to_string(benCi));
-    SetText(scoreTextsArr[1], std::to_string(zuiGao));
-    SetText(scoreTextsArr[2], std::to_string(jinbi));
+    if (resultPanel_) resultPanel_->SetScore(benCi, zuiGao, jinbi);
 }
 
 void GameUIManager::ShowGameFailedPanel() {
@@ -593,25 +531,10 @@ void GameUIManager::ShowGameFailedPanel() {
     if (ServicesBridge* analytics = LevelAnalytics())
         analytics->LevelFailed(Data().LevelDataIns.m_ShowLevelID());
     if (SoundManager* sound = SoundManager::Ins()) sound->PlayLoseSound();
-    Transform* body = GameOverPanel
-                          ? TransformAt(&GameOverPanel->transform, GameOverPanelWidgets::kBody)
-                          : nullptr;
-    Transform* page = TransformAt(TransformAt(body, GameOverPanelWidgets::kFailed),
-                                  GameOverPanelWidgets::Failed::kFailPage);
-    SetActive(page ? page->gameObject : nullptr, true);
-    SetActive(filedTrans ? filedTrans->gameObject : nullptr, false);
-    if (!page) return;
-    if (GameObject* t = ChildAt(page, GameOverPanelWidgets::FailPage::kScoreText);
-        t && t->GetComponent<Text>())
-        t->GetComponent<Text>()->text =
-            ScoreText ? ScoreText->text : std::to_string(displayedScore);
-    if (GameObject* t = ChildAt(page, GameOverPanelWidgets::FailPage::kBestScoreText);
-        t && t->GetComponent<Text>())
-        t->GetComponent<Text>()->text =
-            std::to_string(Data().GetPassScore(Data().LevelDataIns.m_ShowLevelID()));
-    for (int i : {GameOverPanelWidgets::FailPage::kQuit, GameOverPanelWidgets::FailPage::kRive})
-        if (GameObject* b = ChildAt(page, i))
-            EventTriggerListener::Get(b)->onClick = [this](GameObject* go) { BackLobby(go); };
+    if (!resultPanel_) return;
+    resultPanel_->ShowFailPage(
+        ScoreText ? ScoreText->text : std::to_string(displayedScore),
+        std::to_string(Data().GetPassScore(Data().LevelDataIns.m_ShowLevelID())));
 }
 
 void GameUIManager::ReviveGame(GameObject* go) {
@@ -674,21 +597,16 @@ void GameUIManager::BackLobbyByName(const std::string& name) {
 }
 
 void GameUIManager::DesGameOverPanel() {
-    if (GameOverPanel) {
-        GameObject::Destroy(GameOverPanel);
+    if (GameObject* panel = resultPanel_ ? resultPanel_->Close() : nullptr) {
         openedPanel.clear();
         // A watch button of that panel is gone with it.
-        if (watchVideo_) watchVideo_->ForgetUnder(GameOverPanel);
+        if (watchVideo_) watchVideo_->ForgetUnder(panel);
     }
-    GameOverPanel = nullptr;
-    succeedTrans = filedTrans = nullptr;
-    scoreTextsArr = {};
-    starsArr = {};
-    recordBest = nullptr;
+    filedTrans = nullptr;
 }
 
 bool GameUIManager::ReviveOfferOpen() const {
-    return GameOverPanel && filedTrans && filedTrans->gameObject->activeInHierarchy();
+    return resultPanel_ && resultPanel_->ReviveOfferOpen();
 }
 
 void GameUIManager::SuccessByEveryDay() {
@@ -767,17 +685,7 @@ void GameUIManager::InvokePlayergame() {
 }
 
 void GameUIManager::SetGoldOffer(const std::string& picture, const std::string& caption) {
-    GameObject* button = ChildAt(succeedTrans, GameOverPanelWidgets::Succeed::kWatchAds);
-    if (!button) return;
-    Image* image = nullptr;
-    if (Transform* icon = button->transform.Find(GameOverPanelWidgets::kWatchIconName))
-        image = icon->gameObject->GetComponent<Image>();
-    if (!image) image = button->GetComponent<Image>();
-    Data().ManagerSetImage(image, picture);
-    std::vector<Text*> texts;
-    button->GetComponentsInChildren<Text>(texts, true);
-    if (!texts.empty()) texts[0]->text = caption;
-    button->SetActive(false);
+    if (resultPanel_) resultPanel_->SetGoldOffer(picture, caption);
 }
 
 void GameUIManager::sharedGoldCount() {

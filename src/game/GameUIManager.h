@@ -30,6 +30,7 @@ class ServicesBridge;
 class PausePanel;
 class GameEndPanel;
 class WatchVideoOffer;
+class LevelResultPanel;
 
 class GameUIManager : public Singleton<GameUIManager>, public RunUi {
 public:
@@ -78,12 +79,8 @@ public:
     static inline WorldLocal<bool> IsVideoBtn{true};
     bool CanOnClickStopBtn = false;
     GameObject* pauseObj = nullptr;
-    GameObject* GameOverPanel = nullptr;
-    Transform* succeedTrans = nullptr;
+    /// The revive page of the open level result panel, else null (the automation closes it).
     Transform* filedTrans = nullptr;
-    std::array<Text*, 3> scoreTextsArr{};
-    std::array<GameObject*, 3> starsArr{};
-    GameObject* recordBest = nullptr;
 
     // --- State that tests and the automation read (no widget needed) ---
     /// Cooldown mask fill per skill when there is no mask image (1 covered, 0 ready).
@@ -181,9 +178,6 @@ public:
     bool OnBackKey();
 
 private:
-    /// The win page comes alive: the score counts up, then the stars drop in one by one,
-    /// each with its sound, then the gold.
-    Routine ShowWinPage(int totalScore, int starNum, int gold);
     void PlayEffect(const AudioClipPtr& clip);
     bool SoundEffectsOn() const;
     void RefreshHealthText();
@@ -197,9 +191,10 @@ private:
     /// The analytics bridge in the level mode (levels are reported there only), else null.
     ServicesBridge* LevelAnalytics() const;
 
-    std::unique_ptr<PausePanel> pausePanel_;       ///< made on waking, with the pop-up layer
-    std::unique_ptr<GameEndPanel> gameEndPanel_;   ///< the daily and endless end panel, likewise
-    std::unique_ptr<WatchVideoOffer> watchVideo_;  ///< the result panels' video offers
+    std::unique_ptr<PausePanel> pausePanel_;         ///< made on waking, with the pop-up layer
+    std::unique_ptr<GameEndPanel> gameEndPanel_;     ///< the daily and endless end panel, likewise
+    std::unique_ptr<WatchVideoOffer> watchVideo_;    ///< the result panels' video offers
+    std::unique_ptr<LevelResultPanel> resultPanel_;  ///< the level result panel and its revive page
 };
 
 }  // namespace lp
