@@ -8,6 +8,7 @@ namespace lp {
 
 namespace {
 constexpr double kSlowWorkSeconds = 0.020;
+constexpr size_t kSlowFramesNamed = 5;
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -46,7 +47,16 @@ FrameStats::Summary FrameStats::Summarise() const {
     s.workP99 = Percentile(work_, 0.99) * 1000;
     s.workSlowestFrame = IndexOfMax(work_);
     s.workSlowest = work_[static_cast<size_t>(s.workSlowestFrame)] * 1000;
-    for (size_t i = 1; i < work_.size(); ++i) s.slowAfterFirst += work_[i] > kSlowWorkSeconds;
+    for (size_t i = 1; i < work_.size(); ++i) {
+        if (work_[i] <= kSlowWorkSeconds) continue;
+        ++s.slowAfterFirst;
+        s.slowFrames.emplace_back(static_cast<long>(i), work_[i] * 1000);
+    }
+    // Which frames they are tells what made them slow; the slowest few are enough to name.
+    std::sort(s.slowFrames.begin(), s.slowFrames.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (s.slowFrames.size() > kSlowFramesNamed) s.slowFrames.resize(kSlowFramesNamed);
+    std::sort(s.slowFrames.begin(), s.slowFrames.end());
     return s;
 }
 
@@ -58,7 +68,14 @@ std::string FrameStats::Format(const Summary& s) {
                   "frames after the first over 20 ms: %ld",
                   s.frames, s.idleFrames, s.p50, s.p95, s.p99, s.slowest, s.slowestFrame, s.workP50,
                   s.workP99, s.workSlowest, s.workSlowestFrame, s.slowAfterFirst);
-    return line;
+    std::string text = line;
+    for (size_t i = 0; i < s.slowFrames.size(); ++i) {
+        std::snprintf(line, sizeof line, "%s%ld %.1f", i == 0 ? " (frame " : ", ",
+                      s.slowFrames[i].first, s.slowFrames[i].second);
+        text += line;
+    }
+    if (!s.slowFrames.empty()) text += " ms)";
+    return text;
 }
 
 }  // namespace lp

@@ -3,6 +3,7 @@
 // player sees) and the work of each frame (tick, drawing and presenting), summarised at the
 // end as the median, the 95th and 99th percentiles and the slowest frame.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lp {
@@ -23,6 +24,8 @@ public:
         long workSlowestFrame = -1;
         /// Frames after the first whose work took longer than 20 ms.
         long slowAfterFirst = 0;
+        /// The slowest few of those, in frame order: index and work in milliseconds.
+        std::vector<std::pair<long, double>> slowFrames;
     };
     Summary Summarise() const;
     /// The summary as one line of text (what --stats prints).

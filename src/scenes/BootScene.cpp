@@ -11,6 +11,7 @@
 #include "core/SceneManager.h"
 #include "core/Tween.h"
 #include "foundation/SoundManager.h"
+#include "scenes/LoadingWarmUp.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PlatformBridges.h"
 #include "scenes/art/ArtPaths.h"
@@ -141,6 +142,7 @@ void BuildBoot() {
     GameObject* controller = GameObject::Create("Login");
     auto* login = controller->AddComponent<Login>();
     login->_soundManager = BuildSound();
+    login->loadingTasks = LoadingWarmUp::Tasks();
     BuildBackgrounds(login);
     Canvas* ui = ui::CreateCanvas("BootUICanvas", 1);
     BuildSplash(login, ui->transform);

@@ -162,12 +162,22 @@ Routine Login::StartLoadingScene() {
     load->allowSceneActivation = false;
     int counter = 0;
     while (counter < kLoadingFrames) {
+        RunLoadingTasks(counter);
         ++counter;
         SetLoading(static_cast<float>(counter) / kLoadingFrames);
         co_await EndOfFrame();
     }
     load->allowSceneActivation = true;
     while (!load->isDone) co_await NextFrame();
+}
+
+void Login::RunLoadingTasks(int frame) {
+    // Headless runs draw and hear nothing: what they never show is never made.
+    if (!Engine::Ins().renderBackend()) return;
+    const size_t n = loadingTasks.size();
+    const size_t begin = n * frame / kLoadingFrames;
+    const size_t end = n * (frame + 1) / kLoadingFrames;
+    for (size_t i = begin; i < end; ++i) loadingTasks[i]();
 }
 
 void Login::SetLoading(float value) {

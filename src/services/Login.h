@@ -7,6 +7,7 @@
 // the lobby waits with its activation held back.
 //
 // Every field but the two addresses is a reference the boot scene fills in.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     /// The user terms and the privacy policy (settings; empty: read from the settings file).
     std::string userUrl;
     std::string privacyUrl;
+    /// Work done a share per loading frame while something draws: the pictures and sounds the
+    /// lobby and the first level show at once, made here so that their first frames do not.
+    std::vector<std::function<void()>> loadingTasks;
 
     void Awake() override;
     void Start() override;
@@ -67,6 +71,8 @@ public:
     /// The loading routine: 100 frames of the bar, then the lobby.
     Routine StartLoadingScene();
     void SetLoading(float value);
+    /// The loading tasks of loading frame `frame` (0 .. kLoadingFrames - 1), evenly shared.
+    void RunLoadingTasks(int frame);
     /// Plays the button sound and loads the lobby at once, without the bar.
     void OnClickLogin();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "core/MemoryKeyValueStore.h"
 #include "core/RecordingAppServices.h"
 #include "core/RectTransform.h"
+#include "helpers/RecordingRenderBackend.h"
+#include "scenes/art/ArtPaths.h"
+#include "scenes/audio/GameSounds.h"
+#include "scenes/audio/SoundPaths.h"
 #include "core/Resources.h"
 #include "core/SceneManager.h"
 #include "core/Text.h"
@@ -66,6 +71,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
+        Resources::UnloadUnusedAssets();  // what the loading made stays out of other tests
         SetChannel({});
         Log::StopCapture();
         Log::SetConsoleLevel(LogLevel::Info);
@@ -87,7 +93,7 @@ protected:
     }
 
     /// A new start of the game on the same store: a fresh process, the boot scene, one frame.
-    void StartGame(int width = 540, int height = 960) {
+    void StartGame(int width = 540, int height = 960, RenderBackend* drawing = nullptr) {
         engine_.reset();
         GameData::ResetInstance();
         CommandMethod::ResetCaches();
@@ -97,6 +103,7 @@ protected:
         AppServices::Install(std::move(services));
         Screen::SetSize(width, height);
         engine_ = std::make_unique<Engine>();
+        engine_->SetRenderBackend(drawing);
         engine_->scenes().LoadSceneNow(kBootSceneName);
         engine_->Tick(kFrame);
     }
@@ -172,6 +179,36 @@ TEST_F(BootSceneTest, TheBarFillsInExactlyOneHundredFramesWhileTheLobbyWaits) {
     engine_->Tick(kFrame);
     EXPECT_TRUE(InLobby()) << "the lobby replaces the boot scene after frame 100";
     EXPECT_EQ(Engine::Ins().Find("BootUICanvas"), nullptr);
+}
+
+// The loading frames make the lobby's pictures: its first frame, the slowest of the start,
+// paints none of its own. Headless (nothing drawn) the loading makes nothing.
+TEST_F(BootSceneTest, TheLobbysFirstFrameDrawsOnlyPicturesTheLoadingMade) {
+    KeyValueStore::Ins().SetInt(kAgreementKey, 1);
+    RecordingRenderBackend drawing;
+    StartGame(540, 960, &drawing);
+    while (!InLobby()) engine_->Tick(kFrame);
+    engine_->Tick(kFrame);
+    std::set<std::string> unpainted;
+    for (const auto& call : drawing.triangles)
+        if (call.texture && !call.texture->painted()) unpainted.insert(call.textureName);
+    EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
+    EXPECT_GT(drawing.triangles.size(), 20u);
+
+    // A level's opening: the ribbon's sparks painted, its sound the one a first play makes.
+    for (const char* path : {ArtPaths::kSparkMaterial, ArtPaths::kRibbonMaterial})
+        EXPECT_TRUE(Resources::LoadMaterial(path)->mainTexture->painted()) << path;
+    AudioClipPtr ribbon = Resources::LoadAudio(SoundPaths::kRibbon);
+    EXPECT_FALSE(ribbon->make) << "synthesized while the bar filled";
+    EXPECT_EQ(ribbon->samples, GameSounds::Ribbon()->samples);
+}
+
+TEST_F(BootSceneTest, HeadlessLoadingMakesNoPicture) {
+    KeyValueStore::Ins().SetInt(kAgreementKey, 1);
+    StartGame();
+    while (!InLobby()) engine_->Tick(kFrame);
+    EXPECT_FALSE(Resources::LoadSprite(ArtPaths::MapPage(0))->texture->painted());
+    EXPECT_TRUE(Resources::LoadAudio(SoundPaths::kLobbyMusic)->samples.empty());
 }
 
 TEST_F(BootSceneTest, RefusingQuitsAndStoresNothing) {

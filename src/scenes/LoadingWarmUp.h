@@ -1,0 +1,16 @@
+#pragma once
+// What the boot scene's loading bar makes while it fills: the pictures the lobby's first frame
+// paints and the sounds and effects the lobby and a level's opening play first. Each comes
+// from the resource store's own cache, so their first use later finds them made.
+#include <functional>
+#include <vector>
+
+namespace lp {
+
+class LoadingWarmUp {
+public:
+    /// One small job each (a picture painted or a sound synthesized), in the order to run.
+    static std::vector<std::function<void()>> Tasks();
+};
+
+}  // namespace lp
