@@ -103,10 +103,12 @@ struct ScreenCase {
     int width, height;
 };
 /// The three screen classes (16:9, 18:9 and wider, 4:3), then screens between them that fall in
-/// a class without its shape: 16:10 and 3:2 (the 16:9 camera), 18.5:9 (the tall one).
+/// a class without its shape: 16:10 and 3:2 (the 16:9 camera), 18.5:9 (the tall one); last
+/// the desktop's columns of a 960x600 and a 1920x1080 output, a pixel narrower than 9:16 (a
+/// 1280x1024 one's, 576x1024, has the shape of 540x960).
 const ScreenCase kScreenClasses[] = {{540, 960}, {540, 1170}, {600, 800}};
-const ScreenCase kScreens[] = {{540, 960}, {540, 1170}, {600, 800},
-                               {600, 960}, {600, 900},  {540, 999}};
+const ScreenCase kScreens[] = {{540, 960}, {540, 1170}, {600, 800}, {600, 960},
+                               {600, 900}, {540, 999},  {337, 600}, {607, 1080}};
 
 /// The screen class as the game tells it from the screen's shape.
 int ScreenClass(const ScreenCase& s) {
