@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const std::string table = kTables[data[0] % 6];
     const int level = data[1] % 80;  // a few beyond the last level too
-    scratch.Put("GameData/" + table, std::string(reinterpret_cast<const char*>(data + 2), size - 2));
+    scratch.Put("GameData/" + table,
+                std::string(reinterpret_cast<const char*>(data + 2), size - 2));
     lp::CommandMethod::ResetCaches();
     lp::GameData::Ins()->LevelDataIns.m_Level = level;
     const int count = lp::CommandMethod::LoadLevelBallsCount().value_or(0);

@@ -16,8 +16,7 @@
 #include "foundation/PlayerKey.h"
 
 namespace {
-const lp::PlayerKey kListKeys[] = {lp::PlayerKey::PlayerPassLevelArr,
-                                   lp::PlayerKey::SkillLevelArr,
+const lp::PlayerKey kListKeys[] = {lp::PlayerKey::PlayerPassLevelArr, lp::PlayerKey::SkillLevelArr,
                                    lp::PlayerKey::PlayerPropCountArr};
 }  // namespace
 

@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto track = lp::MapConfig::Load("MapConfig/Map_F");
     if (!track) return 0;
     track->InitMapConfig();
-    for (float progress : {-1.0f, 0.0f, 0.5f, 3.0f, 1e9f})
-        track->GameSuccessBehindPoints(progress);
+    for (float progress : {-1.0f, 0.0f, 0.5f, 3.0f, 1e9f}) track->GameSuccessBehindPoints(progress);
     return 0;
 }
