@@ -6,6 +6,16 @@
 
 namespace lp {
 
+namespace {
+/// The last settings text read and what it parsed to. Every bridge asks for its keys at
+/// start, and parsing the file each time was most of that cost; the file is still read on
+/// every call, so a changed file is parsed afresh.
+struct ParsedSettings {
+    std::string text;
+    Json settings;
+};
+}  // namespace
+
 std::string ServiceSettings::Text(const std::string& key) {
     const std::optional<std::string> text = Resources::LoadText(kPath);
     if (!text) {
@@ -15,7 +25,12 @@ std::string ServiceSettings::Text(const std::string& key) {
         warnedRoot = Resources::root();
         return "";
     }
-    const Json settings = Json::parse(*text, nullptr, false);
+    static ParsedSettings last;
+    if (last.text != *text || last.settings.is_null()) {
+        last.settings = Json::parse(*text, nullptr, false);
+        last.text = *text;
+    }
+    const Json& settings = last.settings;
     if (settings.is_discarded() || !settings.is_object()) {
         Log::Warning(std::string("设置文件无法解析: ") + kPath);
         return "";

@@ -12,7 +12,7 @@ public:
 
     /// The text value of `key`; "" (and a warning) when the file, the key or a text value is
     /// missing (a missing file is logged once per resource folder). The file is read again on
-    /// every call: settings are read rarely.
+    /// every call and parsed again when its text changed.
     static std::string Text(const std::string& key);
 };
 

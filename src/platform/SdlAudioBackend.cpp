@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Log.h"
+#include "platform/SdlLibrary.h"
 
 namespace lp {
 
@@ -41,10 +42,10 @@ class SdlAudioBackend::DeviceLock {
 public:
     // An offline mixer has no device and no audio thread: nothing to lock.
     explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-        if (device_ != 0) SDL_LockAudioDevice(device_);
+        if (device_ != 0) Sdl().LockAudioDevice(device_);
     }
     ~DeviceLock() {
-        if (device_ != 0) SDL_UnlockAudioDevice(device_);
+        if (device_ != 0) Sdl().UnlockAudioDevice(device_);
     }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
@@ -84,15 +85,16 @@ void SdlAudioBackend::Render(size_t frames, std::vector<int16_t>& out) {
 void SdlAudioBackend::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (device_) Sdl().PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 bool SdlAudioBackend::Open() {
     if (openTried_) return ready_;
     openTried_ = true;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("没有音频设备, 静音运行: ") + SDL_GetError());
+    if (!SdlLibrary::Get()) return false;  // silent, as without a device
+    if (!Sdl().WasInit(SDL_INIT_AUDIO)) {
+        if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Warning(std::string("没有音频设备, 静音运行: ") + Sdl().GetError());
             return false;
         }
         ownsAudioSubsystem_ = true;
@@ -105,21 +107,21 @@ bool SdlAudioBackend::Open() {
     want.callback = MixCallback;
     want.userdata = this;
     // no changes allowed: SDL converts to whatever the hardware wants, the mixer stays simple
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+    device_ = Sdl().OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
     if (device_ == 0) {
-        Log::Warning(std::string("音频设备打开失败, 静音运行: ") + SDL_GetError());
+        Log::Warning(std::string("音频设备打开失败, 静音运行: ") + Sdl().GetError());
         return false;
     }
     PrepareMixer();
     ready_ = true;
-    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
+    Sdl().PauseAudioDevice(device_, paused_ ? 1 : 0);
     return true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // the mixer has stopped after this
+    if (device_ != 0) Sdl().CloseAudioDevice(device_);  // the mixer has stopped after this
     sounds_.clear();
-    if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsAudioSubsystem_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 uint64_t SdlAudioBackend::Fingerprint(const AudioClip& clip) {
@@ -151,11 +153,12 @@ const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& cli
         sounds_.erase(it);
     }
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+    if (!SdlLibrary::Get()) return nullptr;
     SDL_AudioCVT cvt;
     const auto sourceChannels = static_cast<Uint8>(std::clamp(clip.channels, 1, 2));
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, sourceChannels, clip.sampleRate, spec_.format,
-                          spec_.channels, spec_.freq) < 0) {
-        Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + SDL_GetError());
+    if (Sdl().BuildAudioCVT(&cvt, AUDIO_S16SYS, sourceChannels, clip.sampleRate, spec_.format,
+                            spec_.channels, spec_.freq) < 0) {
+        Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + Sdl().GetError());
         return nullptr;
     }
     auto conv = std::make_unique<Converted>();
@@ -164,8 +167,8 @@ const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& cli
     std::memcpy(conv->frames.data(), clip.samples.data(), bytes);
     cvt.len = static_cast<int>(bytes);
     cvt.buf = reinterpret_cast<Uint8*>(conv->frames.data());
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + SDL_GetError());
+    if (cvt.needed && Sdl().ConvertAudio(&cvt) != 0) {
+        Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + Sdl().GetError());
         return nullptr;
     }
     conv->frames.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(int16_t));

@@ -1,38 +1,55 @@
 #include "platform/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/Input.h"
 #include "core/Log.h"
 #include "core/RenderPipeline.h"
+#include "platform/SdlLibrary.h"
 
 namespace lp {
 
 SdlPlatform::SdlPlatform(const Options& options) {
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse is a mouse, fingers are fingers
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the app handles SIGINT and SIGTERM itself
-    subsystems_ = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0u : SDL_INIT_VIDEO);
-    if (SDL_InitSubSystem(subsystems_) != 0) {
-        Log::Error(std::string("SDL 初始化失败: ") + SDL_GetError());
+    if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
+    if (options.headless) {
+        // Nothing of SDL yet: the offscreen surface is made when a picture is first asked for.
+        headless_ = true;
+        offscreenWidth_ = std::max(1, options.width);
+        offscreenHeight_ = std::max(1, options.height);
+        offscreenFont_ = options.fontPath;
+        Screen::SetOutput(offscreenWidth_, offscreenHeight_);
+        return;
+    }
+    if (!SdlLibrary::Get()) return;
+    Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse is a mouse, fingers are fingers
+    Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the app handles SIGINT and SIGTERM itself
+    subsystems_ = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_VIDEO;
+    if (Sdl().InitSubSystem(subsystems_) != 0) {
+        Log::Error(std::string("SDL 初始化失败: ") + Sdl().GetError());
         subsystems_ = 0;
         return;
     }
-    if (options.headless) {
+    const WindowState place = PlaceWindow(options);
+    render_ = SdlRenderBackend::CreateWindowed(options.title, place.rect.w, place.rect.h,
+                                               options.fontPath, place.rect.x, place.rect.y);
+    if (!render_) return;
+    windowStateFile_ = options.windowStateFile;
+    DressWindow(options);
+    if (place.fullscreen) render_->SetFullscreen(true);
+    render_->RefreshOutputSize();
+    Screen::SetOutput(render_->pixelWidth(), render_->pixelHeight());
+}
+
+SdlRenderBackend* SdlPlatform::render() {
+    if (headless_ && !render_ && !offscreenTried_) {
+        offscreenTried_ = true;
         render_ =
-            SdlRenderBackend::CreateOffscreen(options.width, options.height, options.fontPath);
-    } else {
-        const WindowState place = PlaceWindow(options);
-        render_ = SdlRenderBackend::CreateWindowed(options.title, place.rect.w, place.rect.h,
-                                                   options.fontPath, place.rect.x, place.rect.y);
-        if (render_) {
-            windowStateFile_ = options.windowStateFile;
-            DressWindow(options);
-            if (place.fullscreen) render_->SetFullscreen(true);
-            render_->RefreshOutputSize();
-        }
+            SdlRenderBackend::CreateOffscreen(offscreenWidth_, offscreenHeight_, offscreenFont_);
+        if (render_) render_->SetKeepFrameCopies(keepFrameCopies_);
     }
-    if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
-    if (render_) Screen::SetOutput(render_->pixelWidth(), render_->pixelHeight());
+    return render_.get();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -41,16 +58,16 @@ SdlPlatform::~SdlPlatform() {
         Log::Warning("窗口位置无法保存: " + windowStateFile_);
     render_.reset();  // the window goes first: closing the audio waits for it to drain
     audio_.reset();
-    if (subsystems_) SDL_QuitSubSystem(subsystems_);
+    if (subsystems_) Sdl().QuitSubSystem(subsystems_);
 }
 
 WindowState SdlPlatform::PlaceWindow(const Options& options) const {
     WindowState place;
     place.rect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
     std::vector<WindowRect> areas;
-    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    for (int i = 0, n = Sdl().GetNumVideoDisplays(); i < n; ++i) {
         SDL_Rect r;
-        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+        if (Sdl().GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
     }
     if (!options.windowStateFile.empty())
         if (auto saved = WindowPlacement::Load(options.windowStateFile))
@@ -71,29 +88,29 @@ void SdlPlatform::FitToUsableArea() {
     if (!fitPending_ || !window || render_->isFullscreen()) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_Rect usable;
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + bottom <= 0 ||
-        SDL_GetDisplayUsableBounds(display, &usable) != 0)
+    const int display = std::max(0, Sdl().GetWindowDisplayIndex(window));
+    if (Sdl().GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 ||
+        top + bottom <= 0 || Sdl().GetDisplayUsableBounds(display, &usable) != 0)
         return;
     fitPending_ = false;
     int w = 0, h = 0, x = 0, y = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_GetWindowPosition(window, &x, &y);
+    Sdl().GetWindowSize(window, &w, &h);
+    Sdl().GetWindowPosition(window, &x, &y);
     if (h + top + bottom <= usable.h && y - top >= usable.y) return;
     const WindowRect fit =
         WindowPlacement::FirstWindow({usable.x, usable.y, usable.w, usable.h}, top + bottom);
-    SDL_SetWindowSize(window, fit.w, fit.h);
-    SDL_SetWindowPosition(window, fit.x + left, fit.y + top);
+    Sdl().SetWindowSize(window, fit.w, fit.h);
+    Sdl().SetWindowPosition(window, fit.x + left, fit.y + top);
 }
 
 void SdlPlatform::DressWindow(const Options& options) {
     SDL_Window* window = render_->window();
     fitPending_ = options.fitToScreen;
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    const int display = std::max(0, Sdl().GetWindowDisplayIndex(window));
     // Never larger than the screen, nor than a window of a size that was asked for.
     int minW = WindowPlacement::kMinWidth, minH = WindowPlacement::kMinHeight;
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+    if (Sdl().GetDisplayUsableBounds(display, &bounds) == 0) {
         minW = std::min(minW, bounds.w);
         minH = std::min(minH, bounds.h);
     }
@@ -101,15 +118,15 @@ void SdlPlatform::DressWindow(const Options& options) {
         minW = std::min(minW, options.width);
         minH = std::min(minH, options.height);
     }
-    SDL_SetWindowMinimumSize(window, minW, minH);
+    Sdl().SetWindowMinimumSize(window, minW, minH);
     if (options.iconSize > 0 &&
         options.iconRgba.size() == static_cast<size_t>(options.iconSize) * options.iconSize * 4) {
-        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        SDL_Surface* icon = Sdl().CreateRGBSurfaceWithFormatFrom(
             const_cast<uint8_t*>(options.iconRgba.data()), options.iconSize, options.iconSize, 32,
             options.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
         if (icon) {
-            SDL_SetWindowIcon(window, icon);  // SDL copies it (_NET_WM_ICON on X11)
-            SDL_FreeSurface(icon);
+            Sdl().SetWindowIcon(window, icon);  // SDL copies it (_NET_WM_ICON on X11)
+            Sdl().FreeSurface(icon);
         }
     }
     RememberNormalRect();
@@ -126,19 +143,23 @@ bool SdlPlatform::PollEvents() {
     pressed_.clear();
     const bool wasBackground = inBackground();
     needsRedraw_ = false;
+    // Headless, the game never starts SDL's queue; it is read once something else has.
+    const bool queue =
+        subsystems_ != 0 || (headless_ && SdlLibrary::Get() && Sdl().WasInit(SDL_INIT_EVENTS) != 0);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    while (queue && Sdl().PollEvent(&e)) HandleEvent(e);
     if (WasKeyPressed(SDLK_F11)) ToggleFullscreen();
     backgroundChanged_ = inBackground() != wasBackground;
     return !quit_;
 }
 
 void SdlPlatform::KeepFrameCopies(bool keep) {
+    keepFrameCopies_ = keep;
     if (render_) render_->SetKeepFrameCopies(keep);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
-    if (!render_) return false;
+    if (!render()) return false;
     // Offscreen frames are drawn only when a picture is asked for; a window saves the copy of
     // its last presented frame.
     if (render_->isOffscreen()) RenderPipeline::Draw(*render_);
@@ -148,7 +169,11 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
 void SdlPlatform::WaitForEvent(double seconds) {
     const int ms = static_cast<int>(seconds * 1000.0);
     if (ms <= 0) return;
-    SDL_WaitEventTimeout(nullptr, ms);  // a null event leaves it on the queue for PollEvents
+    if (!subsystems_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    Sdl().WaitEventTimeout(nullptr, ms);  // a null event leaves it on the queue for PollEvents
 }
 
 bool SdlPlatform::WasKeyPressed(SDL_Keycode key) const {
@@ -162,8 +187,8 @@ void SdlPlatform::ToggleFullscreen() {
 }
 
 double SdlPlatform::RealSeconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 bool SdlPlatform::OnScreen(Vec2 p) {
@@ -176,7 +201,7 @@ Vec2 SdlPlatform::WindowToScreen(float x, float y) const {
     float sx = 1, sy = 1;
     if (render_ && render_->window()) {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(render_->window(), &ww, &wh);
+        Sdl().GetWindowSize(render_->window(), &ww, &wh);
         if (ww > 0 && wh > 0) {
             sx = static_cast<float>(render_->pixelWidth()) / ww;
             sy = static_cast<float>(render_->pixelHeight()) / wh;
@@ -195,14 +220,14 @@ void SdlPlatform::OnResized() {
 void SdlPlatform::RememberNormalRect() {
     SDL_Window* window = render_ ? render_->window() : nullptr;
     if (!window || render_->isFullscreen()) return;
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    if (Sdl().GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
     // SDL reports where the inside is; a window is placed by its frame's corner.
     int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
-    SDL_GetWindowPosition(window, &normalRect_.x, &normalRect_.y);
+    Sdl().GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    Sdl().GetWindowPosition(window, &normalRect_.x, &normalRect_.y);
     normalRect_.x -= left;
     normalRect_.y -= top;
-    SDL_GetWindowSize(window, &normalRect_.w, &normalRect_.h);
+    Sdl().GetWindowSize(window, &normalRect_.w, &normalRect_.h);
 }
 
 void SdlPlatform::OnWindowEvent(Uint8 event) {

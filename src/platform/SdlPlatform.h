@@ -4,7 +4,8 @@
 // primary pointer, the right button as the secondary one, Escape and the Android back key as
 // the back key, Space and P as keys, window resizes as the screen size, F11 as the fullscreen
 // switch, focus and minimising as the background state). Pointer positions are flipped to the
-// engine's bottom-left origin. Headless, it draws into an offscreen surface and opens no window.
+// engine's bottom-left origin. Headless, it draws into an offscreen surface and opens no window;
+// SDL is loaded (platform/SdlLibrary) only when that surface is first needed.
 #include <SDL.h>
 
 #include <memory>
@@ -43,9 +44,11 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    /// Whether a render backend could be made.
-    bool ok() const override { return render_ != nullptr; }
-    SdlRenderBackend* render() override { return render_.get(); }
+    /// Whether a window's render backend could be made; headless always (see render()).
+    bool ok() const override { return headless_ || render_ != nullptr; }
+    /// The window's backend; headless, the offscreen one, made on the first call (null if
+    /// SDL cannot make it).
+    SdlRenderBackend* render() override;
     /// The SDL audio backend (its device opens with the first sound), or null when audio was
     /// not asked for.
     SdlAudioBackend* audio() override { return audio_.get(); }
@@ -71,7 +74,7 @@ public:
     /// The window's size and place now (its normal size while it is full screen).
     WindowState windowState() const;
 
-    /// Seconds on SDL's performance counter: for pacing real frames only, never game time.
+    /// Seconds on the steady clock: for pacing real frames only, never game time.
     double RealSeconds() const override;
     void KeepFrameCopies(bool keep) override;
     bool SaveScreenshot(const std::string& path) override;
@@ -89,6 +92,11 @@ private:
     void DressWindow(const Options& options);
 
     Uint32 subsystems_ = 0;
+    bool headless_ = false;
+    bool offscreenTried_ = false;
+    bool keepFrameCopies_ = false;
+    int offscreenWidth_ = 1, offscreenHeight_ = 1;
+    std::string offscreenFont_;
     std::string windowStateFile_;
     WindowRect normalRect_;  ///< the last size and place outside full screen
     bool fitPending_ = false;

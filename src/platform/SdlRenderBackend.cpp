@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/Log.h"
+#include "platform/SdlLibrary.h"
 #include "core/Resources.h"
 #include "platform/PngFile.h"
 
@@ -83,19 +84,20 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
                                                                    int width, int height,
                                                                    const std::string& fontPath,
                                                                    int x, int y) {
+    if (!SdlLibrary::Get()) return nullptr;
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), x, y, std::max(1, width), std::max(1, height),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        Sdl().CreateWindow(title.c_str(), x, y, std::max(1, width), std::max(1, height),
+                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Log::Error(std::string("窗口创建失败: ") + SDL_GetError());
+        Log::Error(std::string("窗口创建失败: ") + Sdl().GetError());
         return nullptr;
     }
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        Sdl().CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = Sdl().CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        Log::Error(std::string("渲染器创建失败: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
+        Log::Error(std::string("渲染器创建失败: ") + Sdl().GetError());
+        Sdl().DestroyWindow(window);
         return nullptr;
     }
     return std::unique_ptr<SdlRenderBackend>(
@@ -104,17 +106,18 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
                                                                     const std::string& fontPath) {
+    if (!SdlLibrary::Get()) return nullptr;
     const int w = std::max(1, width), h = std::max(1, height);
     // zeroed by the system page by page as they are first drawn: a headless run that never
     // draws never touches them
     void* pixels = std::calloc(static_cast<size_t>(w) * static_cast<size_t>(h), 4);
-    SDL_Surface* surface =
-        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)
-               : nullptr;
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Surface* surface = pixels ? Sdl().CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4,
+                                                                         SDL_PIXELFORMAT_RGBA32)
+                                  : nullptr;
+    SDL_Renderer* renderer = surface ? Sdl().CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
-        Log::Error(std::string("离屏渲染器创建失败: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
+        Log::Error(std::string("离屏渲染器创建失败: ") + Sdl().GetError());
+        Sdl().FreeSurface(surface);
         std::free(pixels);
         return nullptr;
     }
@@ -129,24 +132,24 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Surface* surface, SDL
       renderer_(renderer),
       text_(std::make_unique<SdlTextRenderer>(renderer, fontPath)) {
     SDL_RendererInfo info{};
-    software_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 &&
+    software_ = surface_ || (Sdl().GetRendererInfo(renderer_, &info) == 0 &&
                              (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     RefreshOutputSize();
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     text_.reset();  // its textures belong to the renderer
-    for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
-    SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    for (auto& [id, c] : textures_) Sdl().DestroyTexture(c.texture);
+    Sdl().DestroyRenderer(renderer_);
+    if (window_) Sdl().DestroyWindow(window_);
     void* pixels = surface_ ? surface_->pixels : nullptr;  // ours: the surface only borrows them
-    SDL_FreeSurface(surface_);
+    Sdl().FreeSurface(surface_);
     std::free(pixels);
 }
 
 bool SdlRenderBackend::RefreshOutputSize() {
     int w = width_, h = height_;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 && surface_)
+    if (Sdl().GetRendererOutputSize(renderer_, &w, &h) != 0 && surface_)
         w = surface_->w, h = surface_->h;
     bool changed = w != width_ || h != height_;
     width_ = w, height_ = h;
@@ -155,27 +158,27 @@ bool SdlRenderBackend::RefreshOutputSize() {
 
 void SdlRenderBackend::SetFullscreen(bool on) {
     if (!window_ || on == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    if (Sdl().SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
         fullscreen_ = on;
     RefreshOutputSize();
 }
 
 void SdlRenderBackend::SetViewport(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) {
-        SDL_RenderSetViewport(renderer_, nullptr);
+        Sdl().RenderSetViewport(renderer_, nullptr);
         return;
     }
     const SDL_Rect r{x, y, w, h};
-    SDL_RenderSetViewport(renderer_, &r);
+    Sdl().RenderSetViewport(renderer_, &r);
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
     ++frame_;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                           ToByte(clear.a));
-    SDL_RenderClear(renderer_);
+    Sdl().RenderSetViewport(renderer_, nullptr);
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    Sdl().SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                             ToByte(clear.a));
+    Sdl().RenderClear(renderer_);
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
@@ -185,24 +188,24 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         c.lastUsed = frame_;
         if (c.version == t.version() && c.smooth == t.smooth) return c.texture;
         if (c.width == t.width() && c.height == t.height()) {
-            SDL_UpdateTexture(c.texture, nullptr, t.pixels().data(), t.width() * 4);
-            SDL_SetTextureScaleMode(c.texture,
-                                    t.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            Sdl().UpdateTexture(c.texture, nullptr, t.pixels().data(), t.width() * 4);
+            Sdl().SetTextureScaleMode(c.texture,
+                                      t.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             c.version = t.version();
             c.smooth = t.smooth;
             return c.texture;
         }
-        SDL_DestroyTexture(c.texture);
+        Sdl().DestroyTexture(c.texture);
         textures_.erase(it);
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    SDL_Texture* tex = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
     if (!tex) {
-        Log::Error(std::string("纹理上传失败: ") + SDL_GetError());
+        Log::Error(std::string("纹理上传失败: ") + Sdl().GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
-    SDL_SetTextureScaleMode(tex, t.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    Sdl().UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+    Sdl().SetTextureScaleMode(tex, t.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     textures_[t.id()] = {tex, t.version(), t.width(), t.height(), t.smooth, frame_};
     return tex;
 }
@@ -245,14 +248,14 @@ void SdlRenderBackend::Submit(SDL_Texture* tex, const std::vector<Vertex>& verti
                        {v.u, v.v}};
     }
     if (tex) {
-        SDL_SetTextureBlendMode(tex, ToSdl(blend));
+        Sdl().SetTextureBlendMode(tex, ToSdl(blend));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        Sdl().SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
-    if (SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0) {
+    if (Sdl().RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
+                             indices.data(), static_cast<int>(indices.size())) != 0) {
         static bool reported = false;  // once: a failing driver would flood the log
-        if (!reported) Log::Warning(std::string("三角形绘制失败: ") + SDL_GetError());
+        if (!reported) Log::Warning(std::string("三角形绘制失败: ") + Sdl().GetError());
         reported = true;
     }
 }
@@ -266,15 +269,15 @@ Vec2 SdlRenderBackend::MeasureText(const std::string& text, float fontPx) {
 }
 
 void SdlRenderBackend::EndFrame() {
-    SDL_RenderSetViewport(renderer_, nullptr);  // a frame copy is the whole output
+    Sdl().RenderSetViewport(renderer_, nullptr);  // a frame copy is the whole output
     if (surface_) {
-        SDL_RenderFlush(renderer_);  // the software renderer draws queued commands now
+        Sdl().RenderFlush(renderer_);  // the software renderer draws queued commands now
     } else {
         if (keepFrameCopies_) {
             hasFrameCopy_ = CopyFrame(frameCopy_);
             frameCopyWidth_ = width_, frameCopyHeight_ = height_;
         }
-        SDL_RenderPresent(renderer_);
+        Sdl().RenderPresent(renderer_);
     }
     if (frame_ % kEvictEvery == 0) EvictUnused();
 }
@@ -282,7 +285,7 @@ void SdlRenderBackend::EndFrame() {
 void SdlRenderBackend::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            Sdl().DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -293,18 +296,18 @@ void SdlRenderBackend::EvictUnused() {
 bool SdlRenderBackend::CopyFrame(std::vector<uint8_t>& rgba) {
     rgba.resize(static_cast<size_t>(width_) * height_ * 4);
     if (surface_) {
-        SDL_RenderFlush(renderer_);
-        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        Sdl().RenderFlush(renderer_);
+        if (SDL_MUSTLOCK(surface_)) Sdl().LockSurface(surface_);
         for (int y = 0; y < height_; ++y)
             std::memcpy(&rgba[static_cast<size_t>(y) * width_ * 4],
                         static_cast<const uint8_t*>(surface_->pixels) +
                             static_cast<size_t>(y) * surface_->pitch,
                         static_cast<size_t>(width_) * 4);
-        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        if (SDL_MUSTLOCK(surface_)) Sdl().UnlockSurface(surface_);
         return true;
     }
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
-                                width_ * 4) == 0;
+    return Sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                  width_ * 4) == 0;
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "platform/SdlLibrary.h"
 #include "platform/TtfLibrary.h"
 
 namespace lp {
@@ -58,7 +59,7 @@ bool SdlTextRenderer::LoadFont() {
     ttf_ = TtfLibrary::Get();
     if (!ttf_) return false;  // logged by the loader: text is left out, the game goes on
     if (ttf_->Init() != 0) {
-        Log::Error(std::string("字体库初始化失败: ") + TTF_GetError());
+        Log::Error(std::string("字体库初始化失败: ") + Sdl().GetError());
         return false;
     }
     ttfStarted_ = true;
@@ -72,7 +73,7 @@ bool SdlTextRenderer::LoadFont() {
 }
 
 SdlTextRenderer::~SdlTextRenderer() {
-    for (Block& b : lru_) SDL_DestroyTexture(b.texture);
+    for (Block& b : lru_) Sdl().DestroyTexture(b.texture);
     for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
     if (ttfStarted_) ttf_->Quit();
 }
@@ -85,12 +86,12 @@ TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
     if (!LoadFont()) return nullptr;
     auto key = std::make_pair(px, outlinePx);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(font_->data(), static_cast<int>(font_->size()));
+    SDL_RWops* rw = Sdl().RWFromConstMem(font_->data(), static_cast<int>(font_->size()));
     TTF_Font* font = rw ? ttf_->OpenFontRW(rw, 1, px) : nullptr;
     if (!font) {
         // A file the font library cannot read fails at every size: give it up for the run
         // instead of trying again (and logging again) for each text.
-        Log::Error(std::string("字体打开失败: ") + TTF_GetError());
+        Log::Error(std::string("字体打开失败: ") + Sdl().GetError());
         fontUnusable_ = true;
         return nullptr;
     }
@@ -184,10 +185,10 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
     Block* result = nullptr;
     SDL_Surface* canvas =
         width > 0 && height > 0
-            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+            ? Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
             : nullptr;
     if (canvas) {
-        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+        Sdl().FillRect(canvas, nullptr, Sdl().MapRGBA(canvas->format, 0, 0, 0, 0));
         float along = TextAlignFraction(text.align, false);
         for (size_t i = 0; i < lines.size(); ++i) {
             Line& l = rendered[i];
@@ -196,33 +197,33 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
             int y = static_cast<int>(i) * skip;
             // the first layer is copied as it is; blending onto clear pixels would darken it
             if (l.edge) {
-                SDL_SetSurfaceBlendMode(l.edge, SDL_BLENDMODE_NONE);
+                Sdl().SetSurfaceBlendMode(l.edge, SDL_BLENDMODE_NONE);
                 SDL_Rect at{x, y, l.edge->w, l.edge->h};
-                SDL_BlitSurface(l.edge, nullptr, canvas, &at);
-                SDL_SetSurfaceBlendMode(l.fill, SDL_BLENDMODE_BLEND);
+                Sdl().UpperBlit(l.edge, nullptr, canvas, &at);
+                Sdl().SetSurfaceBlendMode(l.fill, SDL_BLENDMODE_BLEND);
             } else {
-                SDL_SetSurfaceBlendMode(l.fill, SDL_BLENDMODE_NONE);
+                Sdl().SetSurfaceBlendMode(l.fill, SDL_BLENDMODE_NONE);
             }
             SDL_Rect at{x + outlinePx, y + outlinePx, l.fill->w, l.fill->h};
-            SDL_BlitSurface(l.fill, nullptr, canvas, &at);
+            Sdl().UpperBlit(l.fill, nullptr, canvas, &at);
         }
-        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, canvas);
+        SDL_Texture* tex = Sdl().CreateTextureFromSurface(renderer_, canvas);
         if (tex) {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             lru_.push_front({key, tex, width, height});
             index_[key] = lru_.begin();
             result = &lru_.front();
             while (lru_.size() > std::max<size_t>(capacity, 1)) {
-                SDL_DestroyTexture(lru_.back().texture);
+                Sdl().DestroyTexture(lru_.back().texture);
                 index_.erase(lru_.back().key);
                 lru_.pop_back();
             }
         }
-        SDL_FreeSurface(canvas);
+        Sdl().FreeSurface(canvas);
     }
     for (Line& l : rendered) {
-        SDL_FreeSurface(l.fill);
-        SDL_FreeSurface(l.edge);
+        Sdl().FreeSurface(l.fill);
+        Sdl().FreeSurface(l.edge);
     }
     return result;
 }
@@ -253,9 +254,9 @@ void SdlTextRenderer::Draw(const TextDraw& text) {
     float y = text.box.y + (text.box.h - block->height) * TextAlignFraction(text.align, true);
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(block->width),
                   static_cast<float>(block->height)};
-    SDL_SetTextureAlphaMod(block->texture,
-                           static_cast<Uint8>(std::lround(Clamp01(text.color.a) * 255)));
-    SDL_RenderCopyF(renderer_, block->texture, nullptr, &dst);
+    Sdl().SetTextureAlphaMod(block->texture,
+                             static_cast<Uint8>(std::lround(Clamp01(text.color.a) * 255)));
+    Sdl().RenderCopyF(renderer_, block->texture, nullptr, &dst);
 }
 
 }  // namespace lp

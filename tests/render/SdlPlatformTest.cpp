@@ -14,6 +14,8 @@ class SdlPlatformInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // headless, the game never starts SDL's event queue; these tests push events onto it
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SdlPlatform::Options o;
         o.headless = true;
         o.width = 200;
@@ -24,6 +26,8 @@ protected:
         Input::Reset();
     }
     void TearDown() override {
+        platform.reset();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
         Input::Reset();
         Screen::SetSize(540, 960);
     }
