@@ -1,6 +1,8 @@
 #include "foundation/MapConfig.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "core/Json.h"
 #include "core/Log.h"
@@ -24,6 +26,77 @@ std::optional<Vec3> PointOf(const Json& j) {
     Vec3 p{j[0].get<float>(), j[1].get<float>(), z};
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
     return p;
+}
+
+/// The plain shape every track is written in, {"pathPointList": [[x, y, z], ...]} with numbers
+/// only, read without building a JSON tree (that was most of a level's set-up). Anything else
+/// (another key, a point of two, a number JSON would not take) answers false and goes to the
+/// general parser, which also says what is wrong. `at` moves over what was read.
+void SkipSpace(const char*& at, const char* end) {
+    while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) ++at;
+}
+
+bool Take(const char*& at, const char* end, std::string_view token) {
+    SkipSpace(at, end);
+    if (static_cast<size_t>(end - at) < token.size() || std::string_view(at, token.size()) != token)
+        return false;
+    at += token.size();
+    return true;
+}
+
+long Digits(const char*& at, const char* end) {
+    const char* from = at;
+    while (at != end && *at >= '0' && *at <= '9') ++at;
+    return at - from;
+}
+
+/// A JSON number, converted as the general parser does (to double, then to float).
+bool TakeNumber(const char*& at, const char* end, float& out) {
+    SkipSpace(at, end);
+    const char* start = at;
+    if (at != end && *at == '-') ++at;
+    if (at != end && *at == '0') {
+        ++at;
+    } else if (Digits(at, end) == 0) {
+        return false;
+    }
+    bool whole = true;
+    if (at != end && *at == '.') {
+        ++at;
+        if (Digits(at, end) == 0) return false;
+        whole = false;
+    }
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        if (at != end && (*at == '+' || *at == '-')) ++at;
+        if (Digits(at, end) == 0) return false;
+        whole = false;
+    }
+    if (whole && at - start > 15) return false;  // an integer past a double's exact range
+    double value = 0;
+    const auto [stop, error] = std::from_chars(start, at, value);
+    if (error != std::errc() || stop != at) return false;
+    out = static_cast<float>(value);
+    return std::isfinite(out);
+}
+
+bool ReadPlainTrack(std::string_view text, std::vector<Vec3>& points) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    if (!Take(at, end, "{") || !Take(at, end, "\"pathPointList\"") || !Take(at, end, ":") ||
+        !Take(at, end, "["))
+        return false;
+    do {
+        Vec3 p;
+        if (!Take(at, end, "[") || !TakeNumber(at, end, p.x) || !Take(at, end, ",") ||
+            !TakeNumber(at, end, p.y) || !Take(at, end, ",") || !TakeNumber(at, end, p.z) ||
+            !Take(at, end, "]"))
+            return false;
+        points.push_back(p);
+    } while (Take(at, end, ","));
+    if (!Take(at, end, "]") || !Take(at, end, "}")) return false;
+    SkipSpace(at, end);
+    return at == end && points.size() >= 2;
 }
 }  // namespace
 
@@ -107,6 +180,10 @@ std::shared_ptr<MapConfig> MapConfig::Load(const std::string& path) {
     if (!text) {
         Log::Error("轨道资源不存在：" + path);
         return nullptr;
+    }
+    if (auto config = std::make_shared<MapConfig>(); ReadPlainTrack(*text, config->pathPointList)) {
+        config->InitMapConfig();
+        return config;
     }
     Json tree = Json::parse(*text, nullptr, false);
     if (tree.is_discarded() || !tree.is_object() || !tree.contains("pathPointList") ||

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/MapConfig.h"
+
+#include <filesystem>
+
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "foundation/PoolManager.h"
+#include "helpers/ScratchDirectory.h"
 
 namespace lp {
 namespace {
@@ -109,6 +114,58 @@ TEST(MapConfig, LoadsTrackAssetsAndRejectsMalformedOnes) {
                             "MapConfig/Map_NoList", "MapConfig/Map_Missing"})
         EXPECT_EQ(MapConfig::Load(bad), nullptr) << bad;
     Log::StopCapture();
+    Resources::SetRoot(savedRoot);
+}
+
+/// What a general JSON parser makes of a track: each number as a double, then a float.
+std::vector<Vec3> Reference(const std::string& text) {
+    std::vector<Vec3> points;
+    const Json tree = Json::parse(text);
+    for (const Json& p : tree["pathPointList"])
+        points.push_back(
+            {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0});
+    return points;
+}
+
+void ExpectSamePoints(const std::vector<Vec3>& got, const std::vector<Vec3>& want,
+                      const std::string& what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]) << what << " point " << i;
+}
+
+// Tracks in their usual shape are read without a JSON tree: every number must come out as the
+// general parser makes it, to the bit, or a level would play on a shifted track.
+TEST(MapConfig, EveryWayOfWritingATrackReadsAsAJsonParserReadsIt) {
+    const std::string savedRoot = Resources::root();
+    Resources::SetRoot(std::string(LONGPO_SOURCE_DIR) + "/resources");
+    int shipped = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Resources::root() + "/MapConfig")) {
+        const std::string name = "MapConfig/" + file.path().stem().string();
+        auto track = MapConfig::Load(name);
+        ASSERT_NE(track, nullptr) << name;
+        ExpectSamePoints(track->pathPointList, Reference(*Resources::LoadText(name)), name);
+        ++shipped;
+    }
+    EXPECT_GT(shipped, 0);
+    ScratchDirectory dir;
+    std::filesystem::create_directories(dir / "MapConfig");
+    Resources::SetRoot(dir.path().string());
+    const char* texts[] = {
+        R"({"pathPointList":[[0.1,0.2,0.3],[-0,1e-3,2E+2],[-12.5e-1,0.30000000000000004,7]]})",
+        " \r\n{ \"pathPointList\" :\t[ [ 1 , 2 , 3 ] ,\n[4,5,6] ] }\n ",
+        R"({"pathPointList": [[1, 2], [3, 4, 5]]})",                  // a point of two
+        R"({"name": "x", "pathPointList": [[1, 2, 3], [4, 5, 6]]})",  // another key
+        R"({"pathPointList": [[1.0, 2, 3], [123456789012345678, 5, 6]]})",
+        R"({"pathPointList": [[3.4028234e38, 1.17549435e-38, 1e-46], [0.5, 0.25, 0]]})",
+    };
+    int i = 0;
+    for (const char* text : texts) {
+        const std::string name = "MapConfig/Case" + std::to_string(i++);
+        dir.WriteFile(name + ".json", text);
+        auto track = MapConfig::Load(name);
+        ASSERT_NE(track, nullptr) << text;
+        ExpectSamePoints(track->pathPointList, Reference(text), text);
+    }
     Resources::SetRoot(savedRoot);
 }
 
