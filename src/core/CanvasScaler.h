@@ -1,12 +1,13 @@
 #pragma once
 // Scales a canvas with the screen: the canvas keeps its reference resolution along the width,
 // the height or a blend of both (blended in log space so halving one side and doubling the
-// other cancel out). Sits on the canvas object; the canvas reads it when it lays itself out.
+// other cancel out). Sits on the canvas object; the canvas reads it when it lays itself out,
+// every frame (final: found by its type key, without a cast).
 #include "core/Component.h"
 
 namespace lp {
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     /// The resolution the layout is authored for, in canvas units.
     Vec2 referenceResolution{720, 1280};
