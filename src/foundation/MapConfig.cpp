@@ -1,7 +1,10 @@
 #include "foundation/MapConfig.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "core/Json.h"
@@ -50,7 +53,8 @@ long Digits(const char*& at, const char* end) {
     return at - from;
 }
 
-/// A JSON number, converted as the general parser does (to double, then to float).
+/// A JSON number, converted as the general parser does: to the nearest double (from_chars where
+/// the library has it for doubles, else strtod, as that parser does), then to float.
 bool TakeNumber(const char*& at, const char* end, float& out) {
     SkipSpace(at, end);
     const char* start = at;
@@ -74,13 +78,25 @@ bool TakeNumber(const char*& at, const char* end, float& out) {
     }
     if (whole && at - start > 15) return false;  // an integer past a double's exact range
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto [stop, error] = std::from_chars(start, at, value);
     if (error != std::errc() || stop != at) return false;
+#else
+    char token[64];
+    const auto length = static_cast<size_t>(at - start);
+    if (length >= sizeof token) return false;
+    std::memcpy(token, start, length);
+    token[length] = '\0';
+    char* stop = nullptr;
+    value = std::strtod(token, &stop);
+    if (stop != token + length) return false;
+#endif
     out = static_cast<float>(value);
     return std::isfinite(out);
 }
 
 bool ReadPlainTrack(std::string_view text, std::vector<Vec3>& points) {
+    if (*std::localeconv()->decimal_point != '.') return false;  // strtod would stop at a '.'
     const char* at = text.data();
     const char* end = at + text.size();
     if (!Take(at, end, "{") || !Take(at, end, "\"pathPointList\"") || !Take(at, end, ":") ||
