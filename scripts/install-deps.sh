@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  openssl ca-certificates xvfb xauth x11-utils clang-format valgrind python3
+  openssl ca-certificates xvfb xauth x11-utils openbox xdotool clang-format valgrind python3
   clang-14 libclang-rt-14-dev
   emscripten chromium nodejs
 )
