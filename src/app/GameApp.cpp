@@ -65,8 +65,9 @@ constexpr double kAutoplayLinger = 3.0;
 constexpr long kAutoplayFrameLimit = 60L * 60 * 40;
 /// Pixels of the window icon's side.
 constexpr int kIconSize = 64;
-/// A minimised window looks at its events this often.
-constexpr double kMinimisedWaitSeconds = 0.25;
+/// A minimised window sleeps on its events at most this long: an event wakes it at once,
+/// and a quit signal (which does not end SDL's wait) is noticed within this time.
+constexpr double kMinimisedWaitSeconds = 1.0;
 
 double WallSeconds() {
     using namespace std::chrono;

@@ -85,7 +85,15 @@ void SdlAudioBackend::Render(size_t frames, std::vector<int16_t>& out) {
 void SdlAudioBackend::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (device_) Sdl().PauseAudioDevice(device_, paused ? 1 : 0);
+    if (offline_ || !ready_) return;
+    // A paused SDL device still wakes its thread for every buffer to play silence; a game
+    // put away should cost nothing, so the device is closed and opened again on return.
+    // The mixer's channels keep their places meanwhile: every sound carries on from there.
+    if (paused) {
+        CloseDevice();
+    } else if (device_ == 0 && !OpenDevice()) {
+        ready_ = false;  // no device came back: silent from now on, as without one
+    }
 }
 
 bool SdlAudioBackend::Open() {
@@ -99,6 +107,14 @@ bool SdlAudioBackend::Open() {
         }
         ownsAudioSubsystem_ = true;
     }
+    if (!OpenDevice()) return false;
+    PrepareMixer();
+    ready_ = true;
+    if (paused_) CloseDevice();  // opened while put away: it plays once the game is back
+    return true;
+}
+
+bool SdlAudioBackend::OpenDevice() {
     SDL_AudioSpec want{};
     want.freq = kDeviceRate;
     want.format = AUDIO_S16SYS;
@@ -106,20 +122,25 @@ bool SdlAudioBackend::Open() {
     want.samples = kDeviceSamples;
     want.callback = MixCallback;
     want.userdata = this;
-    // no changes allowed: SDL converts to whatever the hardware wants, the mixer stays simple
+    // no changes allowed: SDL converts to whatever the hardware wants, the mixer stays simple,
+    // and a device opened again has the format the kept sounds were converted to
     device_ = Sdl().OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
     if (device_ == 0) {
         Log::Warning(std::string("音频设备打开失败, 静音运行: ") + Sdl().GetError());
         return false;
     }
-    PrepareMixer();
-    ready_ = true;
-    Sdl().PauseAudioDevice(device_, paused_ ? 1 : 0);
+    Sdl().PauseAudioDevice(device_, 0);
     return true;
 }
 
+void SdlAudioBackend::CloseDevice() {
+    if (device_ == 0) return;
+    Sdl().CloseAudioDevice(device_);  // the audio thread has stopped after this
+    device_ = 0;
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
-    if (device_ != 0) Sdl().CloseAudioDevice(device_);  // the mixer has stopped after this
+    CloseDevice();
     sounds_.clear();
     if (ownsAudioSubsystem_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -35,8 +35,8 @@ public:
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-    /// Holds the device still (a minimised game) or lets it play on; a device opened while
-    /// paused starts paused.
+    /// Puts the sound away (a minimised game: the device is closed, the mixer keeps where
+    /// every sound was) or brings it back; a device opened while paused waits to be back.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
@@ -67,6 +67,9 @@ private:
 
     /// Opens the device on the first call; logs and stays silent when there is none.
     bool Open();
+    /// The default device at the mixer's format, playing; false (logged) when none opens.
+    bool OpenDevice();
+    void CloseDevice();
     const Converted* SoundFor(const AudioClip& clip);
     void StopChannelsPlaying(const Converted* sound);
     int ChannelOf(int voice) const;

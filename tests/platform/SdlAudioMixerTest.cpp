@@ -1,7 +1,8 @@
 // The audio backend's own mixer, heard through SDL's "disk" driver (the device output lands
 // in a file), and offline: a clip comes out at its volume on both channels and for its length,
 // voices add up and the master bus bends them under full scale instead of clipping or
-// wrapping, a stereo clip keeps its sides, a looping voice runs until it is stopped.
+// wrapping, a stereo clip keeps its sides, a looping voice runs until it is stopped, and a
+// device put away plays nothing until it is back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,27 @@ TEST_F(SdlAudioMixer, ALoopingVoicePlaysOnUntilStopped) {
     const size_t sounding =
         static_cast<size_t>(std::count_if(v.begin(), v.end(), [](int16_t x) { return x > 4000; }));
     EXPECT_GT(sounding / 2, 44100u * 25 / 100);  // at least 0.25 s of it came out
+}
+
+// A game put away (minimised) costs no audio thread: a paused SDL device would go on playing
+// silence buffer after buffer into the disk file. The voice keeps its place and sounds again
+// once the game is back.
+TEST_F(SdlAudioMixer, PutAwayTheDeviceStopsAndTheLoopCarriesOnWhenBack) {
+    AudioClip clip = Level(8000, 0.05f);
+    int voice = backend->Play(clip, 1.0f, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    backend->SetPaused(true);
+    const auto putAway = std::filesystem::file_size(out);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(std::filesystem::file_size(out), putAway);  // ten buffers' time, nothing played
+    EXPECT_TRUE(backend->IsPlaying(voice));
+
+    backend->SetPaused(false);  // the device opens again (the disk driver starts a new file)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    backend->Stop(voice);
+    std::vector<int16_t> v = Output();
+    EXPECT_GT(std::count_if(v.begin(), v.end(), [](int16_t x) { return x > 4000; }), 44100 / 10);
 }
 
 // Opening the device (and later waiting for it to drain on closing) is paid only by a run
