@@ -98,6 +98,7 @@ void Engine::RegisterComponent(Component* c) {
         if (c->isActiveAndEnabled()) c->OnEnable();
     }
     pendingStart_.push_back(c);
+    ++pendingAdds_;
 }
 
 void Engine::EndBuild() {
@@ -118,7 +119,11 @@ void Engine::RunPendingAwakes() {
 }
 
 void Engine::RunPendingStarts() {
-    // A component starts before its first frame, once its object is active.
+    // A component starts before its first frame, once its object is active. Pooled objects
+    // wait inactive for many frames: while nothing came alive or joined, they are not checked.
+    const uint64_t activations = GameObject::activations(), adds = pendingAdds_;
+    if (pendingAllAsleep_ && activations == pendingActivations_ && adds == pendingAddsSeen_) return;
+    bool allAsleep = true;
     // the two lists trade storage, so a steady scene checks its waiting ones without allocating
     std::vector<Component*> list;
     list.swap(pendingStart_);
@@ -128,6 +133,7 @@ void Engine::RunPendingStarts() {
         if (c->gameObject->isDestroyed()) continue;
         if (!c->isActiveAndEnabled() || !c->awoken_) {
             pendingStart_.push_back(c);
+            allAsleep = allAsleep && !c->gameObject->activeInHierarchy();
             continue;
         }
         c->started_ = true;
@@ -135,6 +141,10 @@ void Engine::RunPendingStarts() {
     }
     list.clear();
     startScratch_.swap(list);
+    // what a Start set going is seen at the next check
+    pendingAllAsleep_ = allAsleep && adds == pendingAdds_;
+    pendingActivations_ = activations;
+    pendingAddsSeen_ = adds;
 }
 
 void Engine::DestroyObject(GameObject* go) {

@@ -112,6 +112,12 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;  ///< RunPendingStarts' other list
+    /// Every waiting component's object was inactive at the last check, and the activations
+    /// and additions counted then: while neither moves, none of them can start.
+    bool pendingAllAsleep_ = false;
+    uint64_t pendingActivations_ = 0;
+    uint64_t pendingAddsSeen_ = 0;
+    uint64_t pendingAdds_ = 0;  ///< components that joined the waiting list, ever
     std::vector<GameObject*> pendingDestroy_;
     RoutineScheduler routines_;
     InvokeScheduler invokes_;

@@ -36,6 +36,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // the subtree below is unchanged too
     activeInHierarchy_ = now;
+    if (now) ++activations_;
     for (Transform* child : transform.children()) child->gameObject->RefreshActiveInHierarchy();
 }
 

@@ -36,6 +36,9 @@ public:
     /// Active itself and every parent active. Kept up to date by SetActive and reparenting,
     /// so the per-frame walks read a flag instead of climbing the hierarchy.
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// How many times any object has come alive in the hierarchy: a count that stands still
+    /// says no waiting component's object has.
+    static uint64_t activations() { return activations_; }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
     bool survivesSceneLoad() const { return dontDestroy_; }
@@ -103,6 +106,7 @@ private:
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
     void NotifyActiveChanged(bool nowActive);
 
+    static inline uint64_t activations_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -14,11 +14,11 @@ namespace {
 /// The names the shared library goes by (the SDL 2.0 ABI).
 constexpr const char* kLibraryNames[] = {"libSDL2-2.0.so.0", "libSDL2-2.0.0.dylib", "libSDL2.so"};
 
-template <class F>
-bool Find(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    if (!out) Log::Error(std::string("SDL 库缺少函数: ") + name);
-    return out != nullptr;
+/// The function `name` of the library, or null (logged).
+void* Find(void* library, const char* name) {
+    void* function = dlsym(library, name);
+    if (!function) Log::Error(std::string("SDL 库缺少函数: ") + name);
+    return function;
 }
 }  // namespace
 
@@ -40,7 +40,9 @@ bool SdlLibrary::Load() {
     }
     // kept open for the life of the process: windows, textures and the audio thread live in it
     bool ok = true;
-#define LONGPO_SDL_FIND(name) ok = Find(library, "SDL_" #name, name) && ok;
+#define LONGPO_SDL_FIND(name)                                             \
+    name = reinterpret_cast<decltype(name)>(Find(library, "SDL_" #name)); \
+    ok = ok && name != nullptr;
     LONGPO_SDL_FUNCTIONS(LONGPO_SDL_FIND)
 #undef LONGPO_SDL_FIND
     return ok;

@@ -91,6 +91,55 @@ TEST(EngineTick, AwakeWaitsForTheBuilderAndInactiveObjectsDoNotUpdate) {
     EXPECT_EQ(log, (std::vector<std::string>{"disable", "enable", "start", "update"}));
 }
 
+// Components of inactive objects wait for their start without being looked at while nothing
+// comes alive: whatever makes one able to start, it must start in the next frame.
+TEST(EngineTick, AWaitingComponentStartsTheFrameAfterItCan) {
+    struct Starts : Component {
+        int starts = 0;
+        void Start() override { ++starts; }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*parent, GameObject*go, Starts*c)> asleep, wake;
+    };
+    auto off = [](GameObject*, GameObject* go, Starts*) { go->SetActive(false); };
+    const Case cases[] = {
+        {"its object turned on", off,
+         [](GameObject*, GameObject* go, Starts*) { go->SetActive(true); }},
+        {"its parent turned on", [](GameObject* p, GameObject*, Starts*) { p->SetActive(false); },
+         [](GameObject* p, GameObject*, Starts*) { p->SetActive(true); }},
+        {"moved out from under an inactive parent",
+         [](GameObject* p, GameObject*, Starts*) { p->SetActive(false); },
+         [](GameObject*, GameObject* go, Starts*) { go->transform.SetParent(nullptr); }},
+        {"enabled on a live object",
+         [](GameObject*, GameObject*, Starts* c) { c->enabled = false; },
+         [](GameObject*, GameObject*, Starts* c) { c->enabled = true; }},
+        {"another object's start turned it on", off,
+         [](GameObject*, GameObject* go, Starts*) {
+             struct Waker : Component {
+                 GameObject* target = nullptr;
+                 void Start() override { target->SetActive(true); }
+             };
+             GameObject::Create("waker")->AddComponent<Waker>()->target = go;
+         }},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* go = GameObject::Create("go");
+        go->transform.SetParent(&parent->transform);
+        GameObject::Create("neighbour")->AddComponent<Starts>();  // starts and leaves the list
+        auto* waiting = go->AddComponent<Starts>();
+        c.asleep(parent, go, waiting);
+        for (int i = 0; i < 5; ++i) engine.Tick(0.02f);
+        EXPECT_EQ(waiting->starts, 0) << c.what;
+        c.wake(parent, go, waiting);
+        engine.Tick(0.02f);
+        engine.Tick(0.02f);
+        EXPECT_EQ(waiting->starts, 1) << c.what;
+    }
+}
+
 TEST(EngineTick, ObjectsCreatedOrDestroyedDuringUpdateAreSafe) {
     Engine engine;
     struct Spawner : Component {
