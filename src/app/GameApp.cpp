@@ -65,9 +65,9 @@ constexpr double kAutoplayLinger = 3.0;
 constexpr long kAutoplayFrameLimit = 60L * 60 * 40;
 /// Pixels of the window icon's side.
 constexpr int kIconSize = 64;
-/// A minimised window sleeps on its events at most this long: an event wakes it at once,
-/// and a quit signal (which does not end SDL's wait) is noticed within this time.
-constexpr double kMinimisedWaitSeconds = 1.0;
+/// A minimised window sleeps on its events at most this long: an event wakes it at once, and
+/// so does a quit signal (the platform turns it into an event).
+constexpr double kMinimisedWaitSeconds = 30.0;
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -265,8 +265,8 @@ int GameApp::RunWindowed() {
             if (now - over > kAutoplayLinger) break;
         }
         if (SleepsMinimised()) {
-            // Minimised: sleep until something happens, waking now and then for the quit
-            // signal. The first frame back counts from here, not from the minimising.
+            // Minimised: sleep until something happens (a quit signal comes as an event).
+            // The first frame back counts from here, not from the minimising.
             platform_->WaitForEvent(kMinimisedWaitSeconds);
             last = platform_->RealSeconds();
             continue;

@@ -15,7 +15,7 @@
     X(GetError) X(GetNumVideoDisplays) X(GetRendererInfo) X(GetRendererOutputSize)                \
     X(GetWindowBordersSize) X(GetWindowDisplayIndex) X(GetWindowFlags) X(GetWindowPosition)       \
     X(GetWindowSize) X(InitSubSystem) X(LockAudioDevice) X(LockSurface) X(MapRGBA)                \
-    X(OpenAudioDevice) X(PauseAudioDevice) X(PollEvent) X(QuitSubSystem) X(RWFromConstMem)        \
+    X(OpenAudioDevice) X(PauseAudioDevice) X(PollEvent) X(PushEvent) X(QuitSubSystem) X(RWFromConstMem)        \
     X(RenderClear) X(RenderCopyF) X(RenderFlush) X(RenderGeometry) X(RenderPresent)               \
     X(RenderReadPixels) X(RenderSetViewport) X(SetHint) X(SetRenderDrawBlendMode)                 \
     X(SetRenderDrawColor) X(SetSurfaceBlendMode) X(SetTextureAlphaMod) X(SetTextureBlendMode)     \

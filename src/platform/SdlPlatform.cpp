@@ -7,6 +7,7 @@
 #include "core/Input.h"
 #include "core/Log.h"
 #include "core/RenderPipeline.h"
+#include "platform/QuitSignal.h"
 #include "platform/SdlLibrary.h"
 
 namespace lp {
@@ -31,6 +32,13 @@ SdlPlatform::SdlPlatform(const Options& options) {
         subsystems_ = 0;
         return;
     }
+    // A signal does not end SDL's wait for events: a minimised game asleep on them is woken
+    // by an event of no meaning, and its loop then sees the signal.
+    QuitSignal::WakeOnSignal([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        Sdl().PushEvent(&wake);
+    });
     const WindowState place = PlaceWindow(options);
     render_ = SdlRenderBackend::CreateWindowed(options.title, place.rect.w, place.rect.h,
                                                options.fontPath, place.rect.x, place.rect.y);
@@ -58,7 +66,10 @@ SdlPlatform::~SdlPlatform() {
         Log::Warning("窗口位置无法保存: " + windowStateFile_);
     render_.reset();  // the window goes first: closing the audio waits for it to drain
     audio_.reset();
-    if (subsystems_) Sdl().QuitSubSystem(subsystems_);
+    if (subsystems_) {
+        QuitSignal::StopWaking();
+        Sdl().QuitSubSystem(subsystems_);
+    }
 }
 
 WindowState SdlPlatform::PlaceWindow(const Options& options) const {

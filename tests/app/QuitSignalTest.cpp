@@ -1,5 +1,6 @@
 // SIGINT and SIGTERM end every kind of run cleanly: the process leaves through its normal
-// path within a frame, exits with 128 + the signal, and the store holds what was written.
+// path within a frame, exits with 128 + the signal, and the store holds what was written; a
+// window asleep on its events is woken by them.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "helpers/ScratchDirectory.h"
 #include "platform/DataDirectory.h"
+#include "platform/QuitSignal.h"
 #include "platform/SqliteKeyValueStore.h"
 
 namespace lp {
@@ -150,6 +153,43 @@ TEST(SignalsEndHeadlessRunsCleanly, EveryModeExitsWithTheSignalsCodeAndTheStoreI
             EXPECT_EQ(store.GetInt("Gold"), 77);
         }
     }
+}
+
+// A window asleep on its events is not woken by a signal: the wake-up it asked for is called
+// on a thread of its own for each signal, and never after StopWaking. Run in a child process,
+// whose signal state the rest of the suite does not share.
+TEST(SignalsWakeASleepingWindow, EachSignalCallsTheWakeUpUntilItIsStopped) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        QuitSignal::Install();
+        std::atomic<int> wakes{0};
+        std::thread::id wokenOn;
+        if (!QuitSignal::WakeOnSignal([&] {
+                wokenOn = std::this_thread::get_id();
+                ++wakes;
+            }))
+            _exit(2);
+        auto waitFor = [&](int n) {
+            for (int i = 0; i < 500 && wakes < n; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return wakes == n;
+        };
+        raise(SIGTERM);
+        if (!waitFor(1) || QuitSignal::Received() != SIGTERM) _exit(3);
+        if (wokenOn == std::this_thread::get_id()) _exit(4);  // not in the handler's thread
+        raise(SIGINT);
+        if (!waitFor(2)) _exit(5);
+        QuitSignal::StopWaking();
+        raise(SIGINT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        _exit(wakes == 2 ? 0 : 6);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no pipe or thread, 3/5: a signal woke nothing, "
+                                         "4: woken in the handler, 6: woken after StopWaking";
 }
 
 }  // namespace
