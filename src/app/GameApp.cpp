@@ -49,6 +49,7 @@
 #include "scenes/art/ColourMarkArt.h"
 #include "scenes/GameLaunch.h"
 #include "scenes/LevelPreview.h"
+#include "scenes/LoadingWarmUp.h"
 #include "scenes/LobbyScene.h"
 #include "scenes/NoticeToast.h"
 #include "services/AnalyticsSdk.h"
@@ -212,7 +213,8 @@ bool GameApp::StartFirstScene() {
     if (options_.level > 0 || !options_.mode.empty()) {
         std::string mode = options_.mode.empty() ? "level" : options_.mode;
         if (!LaunchGame(mode, options_.level)) return false;
-        engine_->Tick(0);  // the launch takes effect at the end of a frame
+        LoadingWarmUp::LevelOpening();  // what the boot scene's loading would have made
+        engine_->Tick(0);               // the launch takes effect at the end of a frame
         if (options_.autoplay) AutoPlayer::Attach(&autoplay_);
         return true;
     }

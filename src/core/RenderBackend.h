@@ -70,6 +70,9 @@ public:
     virtual void SetViewport(int x, int y, int w, int h) {}
     /// Size in pixels of one line of text at the font size.
     virtual Vec2 MeasureText(const std::string& text, float fontPx) = 0;
+    /// Makes ready what the backend keeps of a picture (its upload) ahead of its first draw,
+    /// so that the frame first showing it does not pay for it. Loading screens call it.
+    virtual void Prepare(const Texture& texture) {}
     virtual void EndFrame() = 0;
     /// Copies the last finished frame, RGBA rows top to bottom.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;

@@ -27,6 +27,7 @@ public:
     Vec2 MeasureText(const std::string& text, float fontPx) override {
         return screen_.MeasureText(text, fontPx);
     }
+    void Prepare(const Texture& texture) override { screen_.Prepare(texture); }
     void EndFrame() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override {
         return screen_.ReadPixels(rgba, w, h);

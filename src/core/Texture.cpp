@@ -18,25 +18,38 @@ Texture::Texture(int w, int h)
       id_(g_nextTextureId++),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
-Texture::Texture(int w, int h, Painter painter)
+Texture::Texture(int w, int h, Painter painter, int steps)
     : width_(std::max(1, w)),
       height_(std::max(1, h)),
       id_(g_nextTextureId++),
-      painter_(std::move(painter)) {
+      painter_(std::move(painter)),
+      stepsLeft_(painter_ ? std::max(1, steps) : 0) {
     if (!painter_)
         pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 
-void Texture::PaintNow() const {
+bool Texture::PaintStep() {
+    if (painter_) Paint(1);
+    return painted();
+}
+
+void Texture::Paint(int count) const {
     Painter paint = std::move(painter_);
     painter_ = nullptr;  // the painter itself reads and writes the pixels
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    const int left = stepsLeft_ - count;
+    stepsLeft_ = 0;
+    if (pixels_.empty())  // the first step starts on clear pixels
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     // A texture with a painter is never a const object: made by make_shared, read through
     // const references.
     auto& self = const_cast<Texture&>(*this);
     const uint32_t version = version_;
-    paint(self);
+    for (int i = 0; i < count; ++i) paint(self);
     self.version_ = version;  // the same picture the texture always stood for
+    if (left > 0) {
+        painter_ = std::move(paint);
+        stepsLeft_ = left;
+    }
 }
 
 void Texture::SetPixel(int x, int y, Color c) {

@@ -5,6 +5,8 @@
 // A texture may be made with a painter instead of pixels: its size is known at once, and the
 // picture is painted the first time anything reads or writes its pixels (a backend's upload,
 // a test looking at it). Generated art that is never drawn (headless runs) costs no memory.
+// A painter may paint in steps, one per call, onto the same pixels, so that a big picture can
+// be made a step per frame; the first read paints whatever steps are left.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,8 +23,9 @@ public:
     using Painter = std::function<void(Texture&)>;
 
     Texture(int w, int h);
-    /// A texture whose pixels `painter` fills on first access (main thread only).
-    Texture(int w, int h, Painter painter);
+    /// A texture whose pixels `painter` fills on first access (main thread only), called
+    /// `steps` times: each call paints the next step.
+    Texture(int w, int h, Painter painter, int steps = 1);
     int width() const { return width_; }
     int height() const { return height_; }
     uint64_t id() const { return id_; }
@@ -31,6 +34,8 @@ public:
     void Touch() { ++version_; }
     /// False while a lazily painted texture has not been painted yet.
     bool painted() const { return !painter_; }
+    /// Paints the next step of a lazily painted texture; true once it is painted.
+    bool PaintStep();
 
     /// width*height*4 bytes, RGBA
     std::vector<uint8_t>& pixels() {
@@ -53,8 +58,10 @@ public:
     bool smooth = true;  ///< linear filtering when scaled
 
 private:
-    /// Runs the painter once; reading a picture that was not made yet is not an edit.
-    void PaintNow() const;
+    /// Runs the steps left; reading a picture that was not made yet is not an edit.
+    void PaintNow() const { Paint(stepsLeft_); }
+    /// Runs the next `count` steps.
+    void Paint(int count) const;
 
     int width_, height_;
     uint64_t id_;
@@ -62,6 +69,7 @@ private:
     // filled on first access, also through a const reference
     mutable std::vector<uint8_t> pixels_;
     mutable Painter painter_;
+    mutable int stepsLeft_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -40,6 +40,7 @@ public:
     void DrawText(const TextDraw& text) override;
     void SetViewport(int x, int y, int w, int h) override;
     Vec2 MeasureText(const std::string& text, float fontPx) override;
+    void Prepare(const Texture& texture) override { Upload(texture); }
     void EndFrame() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
     bool SaveScreenshot(const std::string& pngPath) override;

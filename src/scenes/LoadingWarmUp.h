@@ -11,6 +11,10 @@ class LoadingWarmUp {
 public:
     /// One small job each (a picture painted or a sound synthesized), in the order to run.
     static std::vector<std::function<void()>> Tasks();
+    /// A level started without the loading bar (from the command line): the sounds of its
+    /// opening and first shots synthesized on a worker thread, handed over at their first
+    /// play; the ribbon's trail and sparks painted now. Only when something draws.
+    static void LevelOpening();
 };
 
 }  // namespace lp

@@ -162,13 +162,26 @@ Routine Login::StartLoadingScene() {
     load->allowSceneActivation = false;
     int counter = 0;
     while (counter < kLoadingFrames) {
-        RunLoadingTasks(counter);
+        RunPendingLoadingTasks();  // a share Update did not get to
+        pendingTasksFrame_ = counter;
         ++counter;
         SetLoading(static_cast<float>(counter) / kLoadingFrames);
         co_await EndOfFrame();
     }
+    RunPendingLoadingTasks();
     load->allowSceneActivation = true;
     while (!load->isDone) co_await NextFrame();
+}
+
+void Login::Update() {
+    RunPendingLoadingTasks();
+}
+
+void Login::RunPendingLoadingTasks() {
+    if (pendingTasksFrame_ < 0) return;
+    const int frame = pendingTasksFrame_;
+    pendingTasksFrame_ = -1;
+    RunLoadingTasks(frame);
 }
 
 void Login::RunLoadingTasks(int frame) {

@@ -61,6 +61,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Runs the loading frame's share of the tasks before the frame is drawn, so that their
+    /// time overlaps the wait for the screen instead of adding to it.
+    void Update() override;
     void OnDestroy() override;
 
     /// The one click handler of the six buttons: dispatches on the widget's name.
@@ -86,7 +89,11 @@ private:
     void ShowLoginChoiceOrLoad();
     void PlayButtonSound();
 
+    /// The share of the loading tasks next to run (-1: none).
+    void RunPendingLoadingTasks();
+
     bool loadingStarted_ = false;
+    int pendingTasksFrame_ = -1;
 };
 
 }  // namespace lp

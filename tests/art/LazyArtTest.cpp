@@ -13,6 +13,8 @@
 #include "scenes/art/ArtPaths.h"
 #include "scenes/art/BackgroundArt.h"
 #include "scenes/art/GameArt.h"
+#include "scenes/art/PanelArt.h"
+#include "scenes/art/TerrainArt.h"
 #include "scenes/audio/MusicComposer.h"
 #include "scenes/audio/SoundPaths.h"
 
@@ -55,6 +57,50 @@ TEST_F(LazyArt, ALateBackgroundIsTheOneMadeAtOnce) {
     EXPECT_EQ(late->name, now->name);
     EXPECT_EQ(late->smooth, now->smooth);
     EXPECT_TRUE(late->pixels() == now->pixels());
+}
+
+// The loading paints the lobby's big pictures a step per frame: step by step they come out
+// as they do painted at once, and their last step (the map page's rounded frame, the lobby's
+// clouds) is among the steps they count.
+TEST_F(LazyArt, APicturePaintedInStepsIsThePicturePaintedAtOnce) {
+    using Check = bool (*)(const Texture&);
+    const Check cloud = [](const Texture& t) { return t.GetPixel(40, 60).r > 0.8f; };
+    const Check cornerCut = [](const Texture& t) { return t.GetPixel(0, 0).a == 0; };
+    struct Case {
+        std::string what;
+        SpritePtr (*make)();
+        int steps;
+        Check lastStepPainted;
+    };
+    const Case cases[] = {
+        {"lobby", PanelArt::LobbyBackground, PanelArt::kLobbyBackgroundSteps, cloud},
+        {"map 0", [] { return PanelArt::MapPage(0); }, PanelArt::kMapPageSteps, cornerCut},
+        {"map 1", [] { return PanelArt::MapPage(1); }, PanelArt::kMapPageSteps, cornerCut},
+        {"map 2", [] { return PanelArt::MapPage(2); }, PanelArt::kMapPageSteps, cornerCut},
+        {"map 3", [] { return PanelArt::MapPage(3); }, PanelArt::kMapPageSteps, cornerCut},
+        {"map 4", [] { return PanelArt::MapPage(4); }, PanelArt::kMapPageSteps, cornerCut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TexturePtr stepped = c.make()->texture, whole = c.make()->texture;
+        for (int i = 1; i < c.steps; ++i) EXPECT_FALSE(stepped->PaintStep()) << "step " << i;
+        EXPECT_TRUE(stepped->PaintStep());
+        EXPECT_TRUE(stepped->pixels() == whole->pixels());
+        EXPECT_TRUE(c.lastStepPainted(*whole));
+    }
+}
+
+// Each pixel of a ground is the same whichever rows are painted with it, so a big picture
+// may paint its ground in bands.
+TEST_F(LazyArt, AGroundPaintedInBandsIsTheGroundPaintedAtOnce) {
+    for (int theme = 0; theme < TerrainArt::kThemeCount; ++theme) {
+        SCOPED_TRACE(theme);
+        Texture whole(61, 47), banded(61, 47);
+        TerrainArt::PaintGround(theme, whole, 20, 7);
+        for (TerrainArt::Rows rows : {TerrainArt::Rows{0, 16}, {16, 17}, {17, 40}, {40, 99}})
+            TerrainArt::PaintGround(theme, banded, 20, 7, rows);
+        EXPECT_TRUE(banded.pixels() == whole.pixels());
+    }
 }
 
 TEST_F(LazyArt, SoundsAreSynthesizedOnTheirFirstPlay) {

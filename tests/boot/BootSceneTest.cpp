@@ -187,12 +187,21 @@ TEST_F(BootSceneTest, TheLobbysFirstFrameDrawsOnlyPicturesTheLoadingMade) {
     KeyValueStore::Ins().SetInt(kAgreementKey, 1);
     RecordingRenderBackend drawing;
     StartGame(540, 960, &drawing);
-    while (!InLobby()) engine_->Tick(kFrame);
+    std::set<const Texture*> uploaded;  // drawn by the loading screen, or handed over ahead
+    while (!InLobby()) {
+        engine_->Tick(kFrame);
+        for (const auto& call : drawing.triangles) uploaded.insert(call.texture);
+    }
     engine_->Tick(kFrame);
-    std::set<std::string> unpainted;
-    for (const auto& call : drawing.triangles)
-        if (call.texture && !call.texture->painted()) unpainted.insert(call.textureName);
+    uploaded.insert(drawing.prepared.begin(), drawing.prepared.end());
+    std::set<std::string> unpainted, notUploaded;
+    for (const auto& call : drawing.triangles) {
+        if (!call.texture) continue;
+        if (!call.texture->painted()) unpainted.insert(call.textureName);
+        if (!uploaded.count(call.texture)) notUploaded.insert(call.textureName);
+    }
     EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
+    EXPECT_TRUE(notUploaded.empty()) << ::testing::PrintToString(notUploaded);
     EXPECT_GT(drawing.triangles.size(), 20u);
 
     // A level's opening: the ribbon's sparks painted, its sound the one a first play makes.

@@ -2,6 +2,7 @@
 // A render backend for tests: draws nothing and records every call of the current frame
 // (triangles with their texture, vertices and blend mode; texts), so tests can check what
 // was drawn, where and in which order.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     void DrawText(const TextDraw& text) override;
     /// Half the font size per character (code point) wide, the font size high.
     Vec2 MeasureText(const std::string& text, float fontPx) override;
+    void Prepare(const Texture& texture) override { prepared.insert(&texture); }
     void EndFrame() override { ++framesEnded; }
     bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
     bool SaveScreenshot(const std::string&) override { return false; }
@@ -42,6 +44,8 @@ public:
     std::vector<TriangleCall> triangles;
     std::vector<TextCall> texts;
     Color clearColor;
+    /// Textures handed over ahead of their first draw, over all frames.
+    std::set<const Texture*> prepared;
     int framesBegun = 0;
     int framesEnded = 0;
 

@@ -80,8 +80,9 @@ TexturePtr ArtKit::NewTexture(int w, int h, const std::string& name) {
     return tex;
 }
 
-TexturePtr ArtKit::NewTexture(int w, int h, const std::string& name, Texture::Painter paint) {
-    auto tex = std::make_shared<Texture>(w, h, std::move(paint));
+TexturePtr ArtKit::NewTexture(int w, int h, const std::string& name, Texture::Painter paint,
+                              int steps) {
+    auto tex = std::make_shared<Texture>(w, h, std::move(paint), steps);
     tex->name = name;
     return tex;
 }

@@ -31,7 +31,9 @@ public:
     static TexturePtr NewTexture(int w, int h, const std::string& name);
     /// A texture of w x h whose picture `paint` makes when it is first used (drawn or read):
     /// art that is never shown is never painted.
-    static TexturePtr NewTexture(int w, int h, const std::string& name, Texture::Painter paint);
+    /// `steps` > 1: `paint` paints the next step at each call (Texture::PaintStep).
+    static TexturePtr NewTexture(int w, int h, const std::string& name, Texture::Painter paint,
+                                 int steps = 1);
     /// A w x h texture that takes over the pixels of the picture `make` returns (same size)
     /// when it is first used: a generator painting eagerly, made lazy where its size is known.
     static TexturePtr Deferred(int w, int h, const std::string& name,

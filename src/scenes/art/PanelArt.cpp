@@ -207,26 +207,36 @@ std::vector<Vec2> PagePath(float w, float h) {
     return path;
 }
 
+/// A map page, painted in steps of a few milliseconds each: the ground in bands of rows, the
+/// path, the rounded frame.
 SpritePtr Page(int map) {
     const int w = 300, h = 400;
-    auto tex = ArtKit::NewTexture(w, h, ArtPaths::MapPage(map), [=](Texture& t) {
-        TerrainArt::PaintGround(map, t, 36.0f, 900u + map);
-        // the winding path the level stops sit on
-        const std::vector<Vec2> path = PagePath(static_cast<float>(w), static_cast<float>(h));
-        const auto pal = TerrainArt::Groove(map);
-        P::DrawPolyline(t, path, 22, ArtKit::Alpha(Color::Black(), 0.3f));
-        P::DrawPolyline(t, path, 16, pal.rim);
-        for (size_t i = 0; i + 3 < path.size(); i += 8)
-            P::DrawLine(t, path[i], path[i + 3], 4, ArtKit::Scale(pal.ring, 0.7f));
-        // a framed picture with rounded corners
-        Texture mask(w, h);
-        P::FillRoundedRect(mask, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
-                           Color::White());
-        auto& px = t.pixels();
-        for (size_t i = 0; i < px.size() / 4; ++i) px[i * 4 + 3] = mask.pixels()[i * 4 + 3];
-        P::FillRoundedRect(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
-                           ArtKit::Alpha(Color::Black(), 0), 6, Color::Rgb(255, 200, 80));
-    });
+    constexpr int bands = PanelArt::kMapPageGroundBands;
+    auto paint = [=, step = 0](Texture& t) mutable {
+        if (step < bands) {
+            TerrainArt::PaintGround(map, t, 36.0f, 900u + map,
+                                    {h * step / bands, h * (step + 1) / bands});
+        } else if (step == bands) {
+            // the winding path the level stops sit on
+            const std::vector<Vec2> path = PagePath(static_cast<float>(w), static_cast<float>(h));
+            const auto pal = TerrainArt::Groove(map);
+            P::DrawPolyline(t, path, 22, ArtKit::Alpha(Color::Black(), 0.3f));
+            P::DrawPolyline(t, path, 16, pal.rim);
+            for (size_t i = 0; i + 3 < path.size(); i += 8)
+                P::DrawLine(t, path[i], path[i + 3], 4, ArtKit::Scale(pal.ring, 0.7f));
+        } else if (step == bands + 1) {
+            // a framed picture with rounded corners
+            Texture mask(w, h);
+            P::FillRoundedRect(mask, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
+                               Color::White());
+            auto& px = t.pixels();
+            for (size_t i = 0; i < px.size() / 4; ++i) px[i * 4 + 3] = mask.pixels()[i * 4 + 3];
+            P::FillRoundedRect(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, 28,
+                               ArtKit::Alpha(Color::Black(), 0), 6, Color::Rgb(255, 200, 80));
+        }
+        ++step;
+    };
+    auto tex = ArtKit::NewTexture(w, h, ArtPaths::MapPage(map), paint, PanelArt::kMapPageSteps);
     return ArtKit::Wrap(tex, 50.0f);
 }
 
@@ -288,30 +298,38 @@ SpritePtr PanelArt::WheelPart(const std::string& name) {
 
 SpritePtr PanelArt::LobbyBackground() {
     const int w = 360, h = 640;
-    auto tex = ArtKit::NewTexture(w, h, ArtPaths::kLobbyBackground, [=](Texture& t) {
-        P::FillLinearGradient(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0},
-                              {0, static_cast<float>(h)}, Color::Rgb(90, 170, 250),
-                              Color::Rgb(250, 220, 160));
-        P::SoftCircle(t, {280, 110}, 120, ArtKit::Alpha(Color::Rgb(255, 250, 200), 0.8f), 1.6f);
-        const Color hills[] = {Color::Rgb(120, 190, 120), Color::Rgb(80, 160, 90),
-                               Color::Rgb(60, 130, 80)};
-        for (int layer = 0; layer < 3; ++layer) {
-            std::vector<Vec2> poly{{0, static_cast<float>(h)}};
-            for (int x = 0; x <= w; x += 8)
-                poly.push_back(
-                    {static_cast<float>(x), h * (0.55f + layer * 0.12f) +
-                                                std::sin(x * 0.018f + layer * 2.1f) * 26 +
-                                                std::sin(x * 0.047f + layer) * 10});
-            poly.push_back({static_cast<float>(w), static_cast<float>(h)});
-            P::FillPolygon(t, poly, hills[layer]);
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    // in steps: the sky in two halves (each pixel's colour depends only on where it is), the
+    // sun, the hills and clouds
+    auto paint = [=, step = 0](Texture& t) mutable {
+        if (step < 2) {
+            P::FillLinearGradient(t, {0, fh / 2 * step, fw, fh / 2}, {0, 0}, {0, fh},
+                                  Color::Rgb(90, 170, 250), Color::Rgb(250, 220, 160));
+        } else if (step == 2) {
+            P::SoftCircle(t, {280, 110}, 120, ArtKit::Alpha(Color::Rgb(255, 250, 200), 0.8f), 1.6f);
+        } else if (step == 3) {
+            const Color hills[] = {Color::Rgb(120, 190, 120), Color::Rgb(80, 160, 90),
+                                   Color::Rgb(60, 130, 80)};
+            for (int layer = 0; layer < 3; ++layer) {
+                std::vector<Vec2> poly{{0, fh}};
+                for (int x = 0; x <= w; x += 8)
+                    poly.push_back(
+                        {static_cast<float>(x), h * (0.55f + layer * 0.12f) +
+                                                    std::sin(x * 0.018f + layer * 2.1f) * 26 +
+                                                    std::sin(x * 0.047f + layer) * 10});
+                poly.push_back({fw, fh});
+                P::FillPolygon(t, poly, hills[layer]);
+            }
+            for (int i = 0; i < 5; ++i) {
+                float cx = 40 + i * 70.0f, cy = 60 + (i % 2) * 50.0f;
+                for (int k = 0; k < 3; ++k)
+                    P::FillCircle(t, {cx + k * 16, cy - (k == 1 ? 8 : 0)}, 16,
+                                  ArtKit::Alpha(Color::White(), 0.8f));
+            }
         }
-        for (int i = 0; i < 5; ++i) {
-            float cx = 40 + i * 70.0f, cy = 60 + (i % 2) * 50.0f;
-            for (int k = 0; k < 3; ++k)
-                P::FillCircle(t, {cx + k * 16, cy - (k == 1 ? 8 : 0)}, 16,
-                              ArtKit::Alpha(Color::White(), 0.8f));
-        }
-    });
+        ++step;
+    };
+    auto tex = ArtKit::NewTexture(w, h, ArtPaths::kLobbyBackground, paint, kLobbyBackgroundSteps);
     return ArtKit::Wrap(tex, 50.0f);
 }
 

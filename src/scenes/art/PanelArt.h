@@ -18,9 +18,14 @@ public:
     /// A part of the lucky wheel: "WheelSector", "WheelSectorLit", "WheelFrame",
     /// "WheelPointer", "WheelHub".
     static SpritePtr WheelPart(const std::string& name);
+    /// The lobby's backdrop, painted in this many steps (Texture::PaintStep).
     static SpritePtr LobbyBackground();
-    /// The carousel's picture of map 0..4: its ground with a winding path of level stops.
+    static constexpr int kLobbyBackgroundSteps = 4;
+    /// The carousel's picture of map 0..4: its ground with a winding path of level stops;
+    /// painted in steps, the ground in bands of rows.
     static SpritePtr MapPage(int map);
+    static constexpr int kMapPageGroundBands = 3;
+    static constexpr int kMapPageSteps = kMapPageGroundBands + 2;
 
     static void Register();
 };

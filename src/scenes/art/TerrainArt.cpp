@@ -74,13 +74,13 @@ inline Color Tone(Color c, float f) {
     return ArtKit::Scale(c, f);
 }
 
-/// Calls `shade(x, y, wx, wy)` for every pixel and stores the opaque colour it returns;
-/// (wx, wy) are in play-field units from the picture's top-left, y down.
+/// Calls `shade(x, y, wx, wy)` for every pixel of the rows and stores the opaque colour it
+/// returns; (wx, wy) are in play-field units from the picture's top-left, y down.
 template <class Shade>
-void Fill(Texture& tex, float ppu, const Shade& shade) {
+void Fill(Texture& tex, float ppu, TerrainArt::Rows rows, const Shade& shade) {
     auto& px = tex.pixels();
     const float inv = 1.0f / ppu;
-    for (int y = 0; y < tex.height(); ++y)
+    for (int y = std::max(rows.first, 0); y < std::min(rows.end, tex.height()); ++y)
         for (int x = 0; x < tex.width(); ++x) {
             Color c = shade(x, y, (x + 0.5f) * inv, (y + 0.5f) * inv);
             uint8_t* p = &px[(static_cast<size_t>(y) * tex.width() + x) * 4];
@@ -100,12 +100,12 @@ float Bevel(const Cell& c, float cellSize, float width) {
     return (0.78f + 0.22f * b) * (1.0f + 0.28f * (1 - b) * facing);
 }
 
-void GroundRuins(Texture& t, float ppu, uint32_t seed) {
+void GroundRuins(Texture& t, float ppu, uint32_t seed, TerrainArt::Rows rows) {
     NoiseField big(t.width(), t.height(), 3.0f * ppu, 3, seed);
     NoiseField moss(t.width(), t.height(), 1.4f * ppu, 3, seed + 11);
     const float cell = 0.95f;
     CellGrid grid(t.width() / ppu / cell, t.height() / ppu / cell, 0.85f, seed);
-    Fill(t, ppu, [&](int x, int y, float wx, float wy) {
+    Fill(t, ppu, rows, [&](int x, int y, float wx, float wy) {
         Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
         float n = big.At(x, y), m = moss.At(x, y);
@@ -120,10 +120,10 @@ void GroundRuins(Texture& t, float ppu, uint32_t seed) {
     });
 }
 
-void GroundDesert(Texture& t, float ppu, uint32_t seed) {
+void GroundDesert(Texture& t, float ppu, uint32_t seed, TerrainArt::Rows rows) {
     NoiseField big(t.width(), t.height(), 4.0f * ppu, 3, seed);
     NoiseField patch(t.width(), t.height(), 3.0f * ppu, 2, seed + 7);
-    Fill(t, ppu, [&](int x, int y, float wx, float wy) {
+    Fill(t, ppu, rows, [&](int x, int y, float wx, float wy) {
         float n = big.At(x, y);
         float ripple = std::sin((wx * 0.5f + wy * 1.0f + n * 3.0f) * 15.0f);
         Color c = ArtKit::Mix(Color::Rgb(236, 200, 134), Color::Rgb(212, 166, 100), n);
@@ -149,12 +149,12 @@ void GroundDesert(Texture& t, float ppu, uint32_t seed) {
     });
 }
 
-void GroundIce(Texture& t, float ppu, uint32_t seed) {
+void GroundIce(Texture& t, float ppu, uint32_t seed, TerrainArt::Rows rows) {
     NoiseField big(t.width(), t.height(), 3.5f * ppu, 3, seed);
     NoiseField snow(t.width(), t.height(), 1.8f * ppu, 3, seed + 9);
     const float cell = 1.3f;
     CellGrid grid(t.width() / ppu / cell, t.height() / ppu / cell, 0.9f, seed);
-    Fill(t, ppu, [&](int x, int y, float wx, float wy) {
+    Fill(t, ppu, rows, [&](int x, int y, float wx, float wy) {
         Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
         float tone = 0.93f + 0.1f * TerrainArt::Hash01(v.cx, v.cy, seed + 1);
@@ -169,7 +169,7 @@ void GroundIce(Texture& t, float ppu, uint32_t seed) {
     });
 }
 
-void GroundLava(Texture& t, float ppu, uint32_t seed) {
+void GroundLava(Texture& t, float ppu, uint32_t seed, TerrainArt::Rows rows) {
     NoiseField heat(t.width(), t.height(), 2.5f * ppu, 2, seed);
     NoiseField river(t.width(), t.height(), 5.0f * ppu, 3, seed + 3);
     NoiseField grit(t.width(), t.height(), 0.4f * ppu, 2, seed + 4, 2);
@@ -184,7 +184,7 @@ void GroundLava(Texture& t, float ppu, uint32_t seed) {
         return flowField[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w +
                          std::clamp(x, 0, w - 1)];
     };
-    Fill(t, ppu, [&](int x, int y, float wx, float wy) {
+    Fill(t, ppu, rows, [&](int x, int y, float wx, float wy) {
         Cell v = grid.At(wx / cell, wy / cell);
         float edge = (v.f2 - v.f1) * cell;
         float tone = 0.8f + 0.4f * TerrainArt::Hash01(v.cx, v.cy, seed + 2);
@@ -207,10 +207,10 @@ void GroundLava(Texture& t, float ppu, uint32_t seed) {
     });
 }
 
-void GroundSwamp(Texture& t, float ppu, uint32_t seed) {
+void GroundSwamp(Texture& t, float ppu, uint32_t seed, TerrainArt::Rows rows) {
     NoiseField land(t.width(), t.height(), 2.6f * ppu, 3, seed);
     NoiseField tint(t.width(), t.height(), 1.0f * ppu, 2, seed + 1);
-    Fill(t, ppu, [&](int x, int y, float wx, float wy) {
+    Fill(t, ppu, rows, [&](int x, int y, float wx, float wy) {
         float n = tint.At(x, y), w = land.At(x, y);
         float ripple = std::sin((wy * 2.6f + wx * 0.4f + n * 5.0f) * 9.0f);
         Color water = ArtKit::Mix(Color::Rgb(44, 78, 64), Color::Rgb(28, 54, 50), n);
@@ -400,22 +400,22 @@ uint32_t TerrainArt::Hash(int x, int y, uint32_t seed) {
     return PixelPainter::Hash(x, y, seed);
 }
 
-void TerrainArt::PaintGround(int theme, Texture& tex, float ppu, uint32_t seed) {
+void TerrainArt::PaintGround(int theme, Texture& tex, float ppu, uint32_t seed, Rows rows) {
     switch (theme) {
         case 1:
-            GroundDesert(tex, ppu, seed);
+            GroundDesert(tex, ppu, seed, rows);
             break;
         case 2:
-            GroundIce(tex, ppu, seed);
+            GroundIce(tex, ppu, seed, rows);
             break;
         case 3:
-            GroundLava(tex, ppu, seed);
+            GroundLava(tex, ppu, seed, rows);
             break;
         case 4:
-            GroundSwamp(tex, ppu, seed);
+            GroundSwamp(tex, ppu, seed, rows);
             break;
         default:
-            GroundRuins(tex, ppu, seed);
+            GroundRuins(tex, ppu, seed, rows);
             break;
     }
 }

@@ -4,6 +4,7 @@
 // (basalt with glowing seams), swamp forest (murky water and mossy banks); the decorations
 // scattered clear of the tracks; and the colours the track's groove and holes take on each.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/Texture.h"
@@ -22,8 +23,17 @@ public:
         Color glow;   ///< light in the end hole
     };
 
-    /// Fills every pixel with the theme's ground. `pxPerUnit` sets the scale of its features.
-    static void PaintGround(int theme, Texture& tex, float pxPerUnit, uint32_t seed);
+    /// Rows of a picture, from `first` up to (not including) `end`.
+    struct Rows {
+        int first = 0;
+        int end = std::numeric_limits<int>::max();
+    };
+    /// Fills every pixel of the rows with the theme's ground. `pxPerUnit` sets the scale of its
+    /// features; each pixel is the same whichever rows are painted with it.
+    static void PaintGround(int theme, Texture& tex, float pxPerUnit, uint32_t seed, Rows rows);
+    static void PaintGround(int theme, Texture& tex, float pxPerUnit, uint32_t seed) {
+        PaintGround(theme, tex, pxPerUnit, seed, Rows{});
+    }
     /// Scatters decorations where `clearance` (pixels to the nearest track centre, one value
     /// per pixel) leaves room for them.
     static void PaintDecorations(int theme, Texture& tex, float pxPerUnit,
