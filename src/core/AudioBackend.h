@@ -47,6 +47,9 @@ public:
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    /// Makes ready ahead of its first play what the backend keeps of a clip with its samples
+    /// (the device opened, the clip in the device's format). Loading screens call it.
+    virtual void Prepare(const AudioClip& clip) {}
 };
 
 /// Plays nothing but remembers what was asked: the headless and test backend.

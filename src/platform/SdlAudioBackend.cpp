@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "core/Log.h"
 #include "platform/SdlLibrary.h"
@@ -140,6 +141,7 @@ void SdlAudioBackend::CloseDevice() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    converting_.clear();  // waits for conversions still running
     CloseDevice();
     sounds_.clear();
     if (ownsAudioSubsystem_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
@@ -175,31 +177,58 @@ const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& cli
     }
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
     if (!SdlLibrary::Get()) return nullptr;
-    SDL_AudioCVT cvt;
-    const auto sourceChannels = static_cast<Uint8>(std::clamp(clip.channels, 1, 2));
-    if (Sdl().BuildAudioCVT(&cvt, AUDIO_S16SYS, sourceChannels, clip.sampleRate, spec_.format,
-                            spec_.channels, spec_.freq) < 0) {
+    std::unique_ptr<Converted> conv;
+    if (auto ahead = converting_.find(&clip); ahead != converting_.end()) {
+        conv = ahead->second.get();
+        converting_.erase(ahead);
+        if (conv && conv->fingerprint != fp) conv = nullptr;  // made for a clip gone since
+    }
+    if (!conv) conv = Convert(clip.samples, clip.channels, clip.sampleRate, spec_);
+    if (!conv) {
         Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + Sdl().GetError());
         return nullptr;
     }
-    auto conv = std::make_unique<Converted>();
-    const size_t bytes = clip.samples.size() * sizeof(int16_t);
-    conv->frames.resize(clip.samples.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(conv->frames.data(), clip.samples.data(), bytes);
-    cvt.len = static_cast<int>(bytes);
-    cvt.buf = reinterpret_cast<Uint8*>(conv->frames.data());
-    if (cvt.needed && Sdl().ConvertAudio(&cvt) != 0) {
-        Log::Warning(std::string("音频格式转换失败: ") + clip.name + " " + Sdl().GetError());
-        return nullptr;
-    }
-    conv->frames.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(int16_t));
-    if (conv->frames.empty()) return nullptr;
     conv->samples = clip.samples.size();
     conv->sampleRate = clip.sampleRate;
     conv->fingerprint = fp;
     const Converted* sound = conv.get();
     sounds_[&clip] = std::move(conv);
     return sound;
+}
+
+std::unique_ptr<SdlAudioBackend::Converted> SdlAudioBackend::Convert(
+    const std::vector<int16_t>& samples, int channels, int rate, const SDL_AudioSpec& spec) {
+    SDL_AudioCVT cvt;
+    const auto sourceChannels = static_cast<Uint8>(std::clamp(channels, 1, 2));
+    if (Sdl().BuildAudioCVT(&cvt, AUDIO_S16SYS, sourceChannels, rate, spec.format, spec.channels,
+                          spec.freq) < 0)
+        return nullptr;
+    auto conv = std::make_unique<Converted>();
+    const size_t bytes = samples.size() * sizeof(int16_t);
+    conv->frames.resize(samples.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(conv->frames.data(), samples.data(), bytes);
+    cvt.len = static_cast<int>(bytes);
+    cvt.buf = reinterpret_cast<Uint8*>(conv->frames.data());
+    if (cvt.needed && Sdl().ConvertAudio(&cvt) != 0) return nullptr;
+    conv->frames.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(int16_t));
+    if (conv->frames.empty()) return nullptr;
+    return conv;
+}
+
+void SdlAudioBackend::Prepare(const AudioClip& clip) {
+    if (clip.samples.empty() || clip.sampleRate <= 0 || !Open()) return;
+    if (sounds_.count(&clip) || converting_.count(&clip)) return;
+    try {
+        converting_[&clip] = std::async(
+            std::launch::async, [samples = clip.samples, channels = clip.channels,
+                                 rate = clip.sampleRate, spec = spec_, fp = Fingerprint(clip)] {
+                auto conv = Convert(samples, channels, rate, spec);
+                if (conv) conv->fingerprint = fp;
+                return conv;
+            });
+    } catch (const std::system_error&) {
+        converting_.erase(&clip);  // no thread to spare: converted on its first play
+    }
 }
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {

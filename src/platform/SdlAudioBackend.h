@@ -3,7 +3,8 @@
 // PCM clips, so no codec library is needed (and none is loaded at start). The device is opened
 // by the first sound played: a run that plays none (sound off, a quick look) never pays for
 // opening it, nor for closing it, which waits for two buffers to drain. Each clip is
-// converted to the device format once and kept; voices are mixer channels tagged with a
+// converted to the device format once and kept (ahead of its first play, on a thread of its
+// own, when a loading screen asks); voices are mixer channels tagged with a
 // generation so a stale voice id never stops a newer sound. Without an audio device the
 // backend stays silent: Play returns 0. The mix goes through a soft-knee limiter on the
 // master bus, so it never clips. An offline backend mixes without a device, on demand
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +36,9 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
+    /// Converts the clip on a thread of its own (a music loop takes tens of milliseconds);
+    /// its first play takes the result, waiting for it if need be.
+    void Prepare(const AudioClip& clip) override;
 
     /// Puts the sound away (a minimised game: the device is closed, the mixer keeps where
     /// every sound was) or brings it back; a device opened while paused waits to be back.
@@ -71,6 +76,9 @@ private:
     bool OpenDevice();
     void CloseDevice();
     const Converted* SoundFor(const AudioClip& clip);
+    /// The samples in the device format `spec`, or null; safe on any thread.
+    static std::unique_ptr<Converted> Convert(const std::vector<int16_t>& samples, int channels,
+                                              int rate, const SDL_AudioSpec& spec);
     void StopChannelsPlaying(const Converted* sound);
     int ChannelOf(int voice) const;
     static uint64_t Fingerprint(const AudioClip& clip);
@@ -87,6 +95,8 @@ private:
     bool ownsAudioSubsystem_ = false;
     SDL_AudioSpec spec_{};
     std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> sounds_;
+    /// Clips converting ahead of their first play.
+    std::unordered_map<const AudioClip*, std::future<std::unique_ptr<Converted>>> converting_;
     std::vector<Channel> channels_;
     std::vector<int> channelVoice_;  ///< the voice id each channel plays, 0 none
     std::vector<int32_t> mixBuffer_;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/AudioBackend.h"
 #include "core/Engine.h"
 #include "core/RenderBackend.h"
 #include "core/Resources.h"
@@ -76,9 +77,12 @@ public:
         for (size_t i = 0; i < clips_.size(); ++i)
             clips_[i]->make = [made = made_, i] { return made->Take(i); };
     }
-    /// Hands the samples to the clips not played meanwhile.
+    /// Hands the samples to the clips not played meanwhile, and the clips to the audio
+    /// backend to make ready for their first play.
     void Finish() {
-        for (const AudioClipPtr& clip : clips_) clip->Prepare();
+        AudioBackend* audio = Engine::Ins().audioBackend();
+        for (const AudioClipPtr& clip : clips_)
+            if (clip->Prepare(); audio) audio->Prepare(*clip);
         clips_.clear();
     }
 
@@ -95,12 +99,11 @@ private:
     std::shared_ptr<Made> made_ = std::make_shared<Made>();
 };
 
-/// What the lobby and a level play first: the lobby's music, then a level's opening (its
+/// What the lobby and a level play first, after the lobby's music: a level's opening (its
 /// chime and the ribbon running along the track), its music and first shots.
 constexpr const char* kFirstSounds[] = {
-    SoundPaths::kLobbyMusic, SoundPaths::kButton,    SoundPaths::kGameStart,
-    SoundPaths::kRibbon,     SoundPaths::kGameMusic, SoundPaths::kShoot,
-    SoundPaths::kSwap,       SoundPaths::kHit,       SoundPaths::kPop};
+    SoundPaths::kButton, SoundPaths::kGameStart, SoundPaths::kRibbon, SoundPaths::kGameMusic,
+    SoundPaths::kShoot,  SoundPaths::kSwap,      SoundPaths::kHit,    SoundPaths::kPop};
 /// The opening ribbon's trail and sparks.
 constexpr const char* kRibbonMaterials[] = {ArtPaths::kRibbonMaterial, ArtPaths::kSparkMaterial};
 
@@ -159,14 +162,18 @@ constexpr Picture kLobbyPictures[] = {
 
 std::vector<Task> LoadingWarmUp::Tasks() {
     std::vector<Task> tasks;
-    auto sounds = std::make_shared<SoundWorker>();
-    tasks.push_back([sounds] {
+    // The lobby's music on a worker of its own, handed over halfway: converting it to the
+    // device's format then has half the bar to run in.
+    auto music = std::make_shared<SoundWorker>(), sounds = std::make_shared<SoundWorker>();
+    tasks.push_back([music, sounds] {
+        music->Start({SoundPaths::kLobbyMusic});
         sounds->Start({std::begin(kFirstSounds), std::end(kFirstSounds)});
     });
     for (const Picture& p : kLobbyPictures)
         for (int i = 0; i < p.steps; ++i)
             tasks.push_back(PaintSprite(ArtPaths::Ui(p.name), p.steps > 1));
     for (const char* path : kRibbonMaterials) tasks.push_back(PaintMaterial(path));
+    tasks.insert(tasks.begin() + static_cast<long>(tasks.size() / 2), [music] { music->Finish(); });
     tasks.push_back([sounds] { sounds->Finish(); });  // the last loading frame
     return tasks;
 }
