@@ -138,6 +138,29 @@ TEST(SdlAudioMasterBus, AStereoClipKeepsItsSidesApart) {
     EXPECT_EQ(mix.out[2 * 6000], 0) << "over after its 0.1 s";
 }
 
+// A loading screen has clips converted ahead on a thread: they play as they would converted
+// at their first play, and a clip whose samples changed since plays its new ones.
+TEST(SdlAudioMasterBus, AClipConvertedAheadPlaysAsAtItsFirstPlay) {
+    AudioClip ramp;
+    ramp.name = "ramp";
+    for (int i = 0; i < 6000; ++i) ramp.samples.push_back(static_cast<int16_t>(i * 3 - 9000));
+    OfflineMix atFirstPlay, ahead;
+    atFirstPlay.backend->Play(ramp, 1.0f, false);
+    atFirstPlay.Seconds(0.4f);
+    ahead.backend->Prepare(ramp);
+    ahead.backend->Play(ramp, 1.0f, false);
+    ahead.Seconds(0.4f);
+    EXPECT_EQ(ahead.out, atFirstPlay.out);
+
+    OfflineMix changed;
+    AudioClip clip = Level(5000, 0.2f);
+    changed.backend->Prepare(clip);
+    clip.samples.assign(clip.samples.size(), 9000);
+    changed.backend->Play(clip, 1.0f, false);
+    changed.Seconds(0.2f);
+    EXPECT_NEAR(changed.out[4000], 9000, 40);
+}
+
 TEST_F(SdlAudioMixer, ALoopingVoicePlaysOnUntilStopped) {
     AudioClip clip = Level(8000, 0.05f);
     int voice = backend->Play(clip, 1.0f, true);
