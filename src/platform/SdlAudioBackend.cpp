@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
 #include "core/Log.h"
 #include "platform/SdlLibrary.h"
@@ -179,9 +178,11 @@ const SdlAudioBackend::Converted* SdlAudioBackend::SoundFor(const AudioClip& cli
     if (!SdlLibrary::Get()) return nullptr;
     std::unique_ptr<Converted> conv;
     if (auto ahead = converting_.find(&clip); ahead != converting_.end()) {
-        conv = ahead->second.get();
+        Conversion& c = *ahead->second;
+        Sdl().WaitThread(c.thread, nullptr);
+        c.thread = nullptr;
+        if (c.fingerprint == fp) conv = std::move(c.result);  // else made for a clip gone since
         converting_.erase(ahead);
-        if (conv && conv->fingerprint != fp) conv = nullptr;  // made for a clip gone since
     }
     if (!conv) conv = Convert(clip.samples, clip.channels, clip.sampleRate, spec_);
     if (!conv) {
@@ -201,7 +202,7 @@ std::unique_ptr<SdlAudioBackend::Converted> SdlAudioBackend::Convert(
     SDL_AudioCVT cvt;
     const auto sourceChannels = static_cast<Uint8>(std::clamp(channels, 1, 2));
     if (Sdl().BuildAudioCVT(&cvt, AUDIO_S16SYS, sourceChannels, rate, spec.format, spec.channels,
-                          spec.freq) < 0)
+                            spec.freq) < 0)
         return nullptr;
     auto conv = std::make_unique<Converted>();
     const size_t bytes = samples.size() * sizeof(int16_t);
@@ -215,20 +216,28 @@ std::unique_ptr<SdlAudioBackend::Converted> SdlAudioBackend::Convert(
     return conv;
 }
 
+SdlAudioBackend::Conversion::~Conversion() {
+    if (thread) Sdl().WaitThread(thread, nullptr);
+}
+
 void SdlAudioBackend::Prepare(const AudioClip& clip) {
-    if (clip.samples.empty() || clip.sampleRate <= 0 || !Open()) return;
+    if (clip.samples.empty() || clip.sampleRate <= 0 || !Open() || !SdlLibrary::Get()) return;
     if (sounds_.count(&clip) || converting_.count(&clip)) return;
-    try {
-        converting_[&clip] = std::async(
-            std::launch::async, [samples = clip.samples, channels = clip.channels,
-                                 rate = clip.sampleRate, spec = spec_, fp = Fingerprint(clip)] {
-                auto conv = Convert(samples, channels, rate, spec);
-                if (conv) conv->fingerprint = fp;
-                return conv;
-            });
-    } catch (const std::system_error&) {
-        converting_.erase(&clip);  // no thread to spare: converted on its first play
-    }
+    auto job = std::make_unique<Conversion>();
+    job->samples = clip.samples;
+    job->channels = clip.channels;
+    job->rate = clip.sampleRate;
+    job->spec = spec_;
+    job->fingerprint = Fingerprint(clip);
+    job->thread = Sdl().CreateThread(
+        [](void* p) {
+            auto& c = *static_cast<Conversion*>(p);
+            c.result = Convert(c.samples, c.channels, c.rate, c.spec);
+            return 0;
+        },
+        "convert", job.get());
+    // no thread to spare: the clip is converted at its first play
+    if (job->thread) converting_[&clip] = std::move(job);
 }
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {

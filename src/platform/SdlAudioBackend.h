@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -95,8 +94,17 @@ private:
     bool ownsAudioSubsystem_ = false;
     SDL_AudioSpec spec_{};
     std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> sounds_;
-    /// Clips converting ahead of their first play.
-    std::unordered_map<const AudioClip*, std::future<std::unique_ptr<Converted>>> converting_;
+    /// A clip converting ahead of its first play, on a thread of its own.
+    struct Conversion {
+        std::vector<int16_t> samples;
+        int channels, rate;
+        SDL_AudioSpec spec;
+        uint64_t fingerprint;
+        std::unique_ptr<Converted> result;
+        SDL_Thread* thread = nullptr;
+        ~Conversion();
+    };
+    std::unordered_map<const AudioClip*, std::unique_ptr<Conversion>> converting_;
     std::vector<Channel> channels_;
     std::vector<int> channelVoice_;  ///< the voice id each channel plays, 0 none
     std::vector<int32_t> mixBuffer_;

@@ -9,7 +9,7 @@
 // clang-format off
 #define LONGPO_SDL_FUNCTIONS(X) \
     X(BuildAudioCVT) X(CloseAudioDevice) X(ConvertAudio) X(CreateRGBSurfaceWithFormat)            \
-    X(CreateRGBSurfaceWithFormatFrom) X(CreateRenderer) X(CreateSoftwareRenderer)                 \
+    X(CreateRGBSurfaceWithFormatFrom) X(CreateRenderer) X(CreateSoftwareRenderer) X(CreateThread) \
     X(CreateTexture) X(CreateTextureFromSurface) X(CreateWindow) X(DestroyRenderer)               \
     X(DestroyTexture) X(DestroyWindow) X(FillRect) X(FreeSurface) X(GetDisplayUsableBounds)       \
     X(GetError) X(GetNumVideoDisplays) X(GetRendererInfo) X(GetRendererOutputSize)                \
@@ -21,7 +21,7 @@
     X(SetRenderDrawColor) X(SetSurfaceBlendMode) X(SetTextureAlphaMod) X(SetTextureBlendMode)     \
     X(SetTextureScaleMode) X(SetWindowFullscreen) X(SetWindowIcon) X(SetWindowMinimumSize)        \
     X(SetWindowPosition) X(SetWindowSize) X(UnlockAudioDevice) X(UnlockSurface) X(UpdateTexture)  \
-    X(UpperBlit) X(WaitEventTimeout) X(WasInit)
+    X(UpperBlit) X(WaitEventTimeout) X(WaitThread) X(WasInit)
 // clang-format on
 
 namespace lp {
