@@ -187,9 +187,11 @@ void Login::RunPendingLoadingTasks() {
 void Login::RunLoadingTasks(int frame) {
     // Headless runs draw and hear nothing: what they never show is never made.
     if (!Engine::Ins().renderBackend()) return;
-    const size_t n = loadingTasks.size();
-    const size_t begin = n * frame / kLoadingFrames;
-    const size_t end = n * (frame + 1) / kLoadingFrames;
+    // The last loading frame has none: the lobby is built at its end.
+    const size_t n = loadingTasks.size(), frames = kLoadingFrames - 1;
+    if (frame >= static_cast<int>(frames)) return;
+    const size_t begin = n * static_cast<size_t>(frame) / frames;
+    const size_t end = n * static_cast<size_t>(frame + 1) / frames;
     for (size_t i = begin; i < end; ++i) loadingTasks[i]();
 }
 

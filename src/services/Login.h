@@ -74,7 +74,8 @@ public:
     /// The loading routine: 100 frames of the bar, then the lobby.
     Routine StartLoadingScene();
     void SetLoading(float value);
-    /// The loading tasks of loading frame `frame` (0 .. kLoadingFrames - 1), evenly shared.
+    /// The loading tasks of loading frame `frame` (0 .. kLoadingFrames - 1), evenly shared
+    /// by all but the last.
     void RunLoadingTasks(int frame);
     /// Plays the button sound and loads the lobby at once, without the bar.
     void OnClickLogin();
