@@ -48,6 +48,10 @@ FrameStats::Summary FrameStats::Summarise() const {
     s.workSlowestFrame = IndexOfMax(work_);
     s.workSlowest = work_[static_cast<size_t>(s.workSlowestFrame)] * 1000;
     for (size_t i = 1; i < work_.size(); ++i) {
+        if (work_[i] * 1000 > s.workSlowestAfterFirst) {
+            s.workSlowestAfterFirst = work_[i] * 1000;
+            s.workSlowestAfterFirstFrame = static_cast<long>(i);
+        }
         if (work_[i] <= kSlowWorkSeconds) continue;
         ++s.slowAfterFirst;
         s.slowFrames.emplace_back(static_cast<long>(i), work_[i] * 1000);
@@ -62,12 +66,14 @@ FrameStats::Summary FrameStats::Summarise() const {
 
 std::string FrameStats::Format(const Summary& s) {
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "frames %ld (%ld unchanged, not drawn); interval ms p50 %.2f p95 %.2f p99 %.2f "
-                  "slowest %.2f (frame %ld); work ms p50 %.2f p99 %.2f slowest %.2f (frame %ld); "
-                  "frames after the first over 20 ms: %ld",
-                  s.frames, s.idleFrames, s.p50, s.p95, s.p99, s.slowest, s.slowestFrame, s.workP50,
-                  s.workP99, s.workSlowest, s.workSlowestFrame, s.slowAfterFirst);
+    std::snprintf(
+        line, sizeof line,
+        "frames %ld (%ld unchanged, not drawn); interval ms p50 %.2f p95 %.2f p99 %.2f "
+        "slowest %.2f (frame %ld); work ms p50 %.2f p99 %.2f slowest %.2f (frame %ld); "
+        "slowest after the first %.2f (frame %ld); frames after the first over 20 ms: %ld",
+        s.frames, s.idleFrames, s.p50, s.p95, s.p99, s.slowest, s.slowestFrame, s.workP50,
+        s.workP99, s.workSlowest, s.workSlowestFrame, s.workSlowestAfterFirst,
+        s.workSlowestAfterFirstFrame, s.slowAfterFirst);
     std::string text = line;
     for (size_t i = 0; i < s.slowFrames.size(); ++i) {
         std::snprintf(line, sizeof line, "%s%ld %.1f", i == 0 ? " (frame " : ", ",

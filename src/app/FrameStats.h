@@ -22,8 +22,11 @@ public:
         long slowestFrame = -1;                            ///< index of the slowest interval
         double workP50 = 0, workP99 = 0, workSlowest = 0;  ///< work, milliseconds
         long workSlowestFrame = -1;
-        /// Frames after the first whose work took longer than 20 ms.
+        /// Frames after the first whose work took longer than 20 ms, and the slowest of all
+        /// the frames after the first.
         long slowAfterFirst = 0;
+        double workSlowestAfterFirst = 0;
+        long workSlowestAfterFirstFrame = -1;
         /// The slowest few of those, in frame order: index and work in milliseconds.
         std::vector<std::pair<long, double>> slowFrames;
     };
