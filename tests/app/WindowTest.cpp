@@ -22,16 +22,23 @@ protected:
             GTEST_SKIP() << "needs xvfb-run and xprop (scripts/install-deps.sh)";
     }
     /// Starts the game in a fresh 1366 x 768 display, runs `probe` (a shell snippet that
-    /// sees $win, the game's window) once it shows, and returns what the probe printed.
+    /// sees $win, the game's window) once it shows with its icon (up to 30 s and 10 s), and
+    /// returns what the probe printed.
     std::string Probe(const std::string& probe) {
         const std::string script = (dir.path() / "probe.sh").string();
-        std::ofstream(script) << "export SDL_AUDIODRIVER=dummy\n"
-                              << LONGPO_BINARY << " --data-dir " << (dir.path() / "data").string()
-                              << " >/dev/null 2>&1 &\npid=$!\n"
-                              << "for i in $(seq 100); do\n"
-                              << "  win=$(xwininfo -root -tree | awk '/Longpo/ {print $1; exit}')\n"
-                              << "  [ -n \"$win\" ] && break; sleep 0.1\ndone\nsleep 0.5\n"
-                              << probe << "\nkill $pid; wait $pid\n";
+        std::ofstream(script)
+            << "export SDL_AUDIODRIVER=dummy\n"
+            << LONGPO_BINARY << " --data-dir " << (dir.path() / "data").string()
+            << " >/dev/null 2>&1 &\npid=$!\n"
+            << "for i in $(seq 300); do\n"
+            << "  win=$(xwininfo -root -tree | awk '/Longpo/ {print $1; exit}')\n"
+            << "  [ -n \"$win\" ] && break; sleep 0.1\ndone\n"
+            // a loaded machine (a sanitizer build beside other tests) may
+            // take seconds to dress the window after it shows
+            << "for i in $(seq 100); do\n"
+            << "  xprop -id $win _NET_WM_ICON 2>/dev/null | grep -q Icon && break\n"
+            << "  sleep 0.1\ndone\nsleep 0.5\n"
+            << probe << "\nkill $pid; wait $pid\n";
         const std::string out = (dir.path() / "out.txt").string();
         const std::string cmd =
             "xvfb-run -a -s '-screen 0 1366x768x24' sh " + script + " > " + out + " 2>&1";
