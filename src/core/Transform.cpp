@@ -11,6 +11,11 @@ Transform* Transform::GetChild(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
+GameObject* ChildObject(const Transform* parent, int index) {
+    const Transform* child = parent ? parent->GetChild(index) : nullptr;
+    return child ? child->gameObject : nullptr;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

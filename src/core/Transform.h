@@ -68,4 +68,8 @@ private:
     RectTransform* rect_ = nullptr;
 };
 
+/// The object of `parent`'s child `index`; null when there is no parent or no such child, so
+/// that a panel can reach its widgets by index without checking each step.
+GameObject* ChildObject(const Transform* parent, int index);
+
 }  // namespace lp

@@ -6,9 +6,6 @@
 namespace lp {
 
 namespace {
-GameObject* ChildObject(Transform* t, int index) {
-    return t && index < t->childCount() ? t->GetChild(index)->gameObject : nullptr;
-}
 SpriteRenderer* DigitRenderer(Transform* t, int index) {
     GameObject* go = ChildObject(t, index);
     return go ? go->GetComponent<SpriteRenderer>() : nullptr;

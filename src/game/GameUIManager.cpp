@@ -56,10 +56,6 @@ void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-GameObject* ChildAt(Transform* t, int index) {
-    return t && index >= 0 && index < t->childCount() ? t->GetChild(index)->gameObject : nullptr;
-}
-
 /// Fades an image's alpha to `alpha` in `seconds`.
 Tween* FadeImage(Image* image, float alpha, float seconds) {
     if (!image) return nullptr;
@@ -126,7 +122,7 @@ void GameUIManager::Start() {
     for (int i = 0; i < 2; ++i) {
         if (!PropBtns[i]) continue;
         EventTriggerListener::Get(PropBtns[i])->onClick = [this](GameObject* go) { UseSkill(go); };
-        if (GameObject* mask = ChildAt(&PropBtns[i]->transform, 0))
+        if (GameObject* mask = ChildObject(&PropBtns[i]->transform, 0))
             PropMaskImgs[i] = mask->GetComponent<Image>();
         if (PropMaskImgs[i]) propMaskFill[i] = PropMaskImgs[i]->fillAmount;
     }

@@ -26,13 +26,8 @@ void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-GameObject* ChildAt(Transform* t, int index) {
-    return t && index >= 0 && index < t->childCount() ? t->GetChild(index)->gameObject : nullptr;
-}
-
 Transform* TransformAt(Transform* t, int index) {
-    GameObject* go = ChildAt(t, index);
-    return go ? &go->transform : nullptr;
+    return t ? t->GetChild(index) : nullptr;
 }
 
 /// Binds a press on `button` to `action`, the pressed button passed on.
@@ -78,19 +73,20 @@ void LevelResultPanel::ArmSucceedPage() {
     if (!succeedPage_) return;
     const Vec3 buttonPos[2] = {{-110, -320, 0}, {130, -320, 0}};
     for (int i = 0; i < 2; ++i) {
-        if (GameObject* b = ChildAt(succeedPage_, GameOverPanelWidgets::Succeed::kRive + i)) {
+        if (GameObject* b = ChildObject(succeedPage_, GameOverPanelWidgets::Succeed::kRive + i)) {
             OnPress(b, actions_.lobbyButton);
             b->transform.localPosition = buttonPos[i];
         }
     }
     for (int i = 0; i < 3; ++i) {
-        GameObject* t = ChildAt(succeedPage_, GameOverPanelWidgets::Succeed::kScoreText + i);
+        GameObject* t = ChildObject(succeedPage_, GameOverPanelWidgets::Succeed::kScoreText + i);
         scoreTexts_[i] = t ? t->GetComponent<Text>() : nullptr;
-        stars_[i] = ChildAt(TransformAt(succeedPage_, GameOverPanelWidgets::Succeed::kStars),
-                            GameOverPanelWidgets::kFirstStar + i);
+        stars_[i] = ChildObject(TransformAt(succeedPage_, GameOverPanelWidgets::Succeed::kStars),
+                                GameOverPanelWidgets::kFirstStar + i);
     }
-    OnPress(ChildAt(succeedPage_, GameOverPanelWidgets::Succeed::kWatchAds), actions_.watchButton);
-    recordBest_ = ChildAt(succeedPage_, GameOverPanelWidgets::Succeed::kRecordBest);
+    OnPress(ChildObject(succeedPage_, GameOverPanelWidgets::Succeed::kWatchAds),
+            actions_.watchButton);
+    recordBest_ = ChildObject(succeedPage_, GameOverPanelWidgets::Succeed::kRecordBest);
     SetActive(recordBest_, false);
 }
 
@@ -139,7 +135,7 @@ void LevelResultPanel::ShowRecordBest() {
 }
 
 void LevelResultPanel::SetGoldOffer(const std::string& picture, const std::string& caption) {
-    GameObject* button = ChildAt(succeedPage_, GameOverPanelWidgets::Succeed::kWatchAds);
+    GameObject* button = ChildObject(succeedPage_, GameOverPanelWidgets::Succeed::kWatchAds);
     if (!button) return;
     Image* image = nullptr;
     if (Transform* icon = button->transform.Find(GameOverPanelWidgets::kWatchIconName))
@@ -154,9 +150,9 @@ void LevelResultPanel::SetGoldOffer(const std::string& picture, const std::strin
 
 void LevelResultPanel::ShowRevivePage() {
     SetActive(revivePage_ ? revivePage_->gameObject : nullptr, true);
-    SetActive(ChildAt(failSide_, GameOverPanelWidgets::Failed::kFailPage), false);
+    SetActive(ChildObject(failSide_, GameOverPanelWidgets::Failed::kFailPage), false);
     for (int i = 0; i < GameOverPanelWidgets::RevivePage::kButtonCount; ++i)
-        OnPress(ChildAt(revivePage_, i), actions_.reviveButton);
+        OnPress(ChildObject(revivePage_, i), actions_.reviveButton);
 }
 
 void LevelResultPanel::ShowFailPage(const std::string& score, const std::string& best) {
@@ -164,12 +160,12 @@ void LevelResultPanel::ShowFailPage(const std::string& score, const std::string&
     SetActive(page ? page->gameObject : nullptr, true);
     SetActive(revivePage_ ? revivePage_->gameObject : nullptr, false);
     if (!page) return;
-    if (GameObject* t = ChildAt(page, GameOverPanelWidgets::FailPage::kScoreText))
+    if (GameObject* t = ChildObject(page, GameOverPanelWidgets::FailPage::kScoreText))
         if (auto* label = t->GetComponent<Text>()) label->text = score;
-    if (GameObject* t = ChildAt(page, GameOverPanelWidgets::FailPage::kBestScoreText))
+    if (GameObject* t = ChildObject(page, GameOverPanelWidgets::FailPage::kBestScoreText))
         if (auto* label = t->GetComponent<Text>()) label->text = best;
     for (int i : {GameOverPanelWidgets::FailPage::kQuit, GameOverPanelWidgets::FailPage::kRive})
-        OnPress(ChildAt(page, i), actions_.lobbyButton);
+        OnPress(ChildObject(page, i), actions_.lobbyButton);
 }
 
 bool LevelResultPanel::ReviveOfferOpen() const {

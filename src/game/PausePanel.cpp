@@ -16,10 +16,6 @@
 namespace lp {
 
 namespace {
-GameObject* ChildAt(Transform* t, int index) {
-    return t && index >= 0 && index < t->childCount() ? t->GetChild(index)->gameObject : nullptr;
-}
-
 /// Binds a press on `go` (if any) to `action`.
 void OnPress(GameObject* go, const std::function<void()>& action) {
     if (go) EventTriggerListener::Get(go)->onClick = [action](GameObject*) { action(); };
@@ -43,15 +39,15 @@ GameObject* PausePanel::Open() {
         actions_.goOn();
         return true;
     };
-    GameObject* bodyObj = ChildAt(&panel_->transform, PausePanelWidgets::kBody);
+    GameObject* bodyObj = ChildObject(&panel_->transform, PausePanelWidgets::kBody);
     if (!bodyObj) return panel_;
     Transform* body = &bodyObj->transform;
     body->localPosition = {0, 1000, 0};
     Tweens::MoveY(body, 0, 0.2f).SetEase(Ease::InFlash);
     BindSwitches(body);
-    OnPress(ChildAt(body, PausePanelWidgets::kRestart), actions_.restart);
-    OnPress(ChildAt(body, PausePanelWidgets::kContinue), actions_.goOn);
-    OnPress(ChildAt(body, PausePanelWidgets::kBadge), actions_.buttonSound);
+    OnPress(ChildObject(body, PausePanelWidgets::kRestart), actions_.restart);
+    OnPress(ChildObject(body, PausePanelWidgets::kContinue), actions_.goOn);
+    OnPress(ChildObject(body, PausePanelWidgets::kBadge), actions_.buttonSound);
     return panel_;
 }
 
@@ -75,13 +71,13 @@ void PausePanel::BindSwitches(Transform* body) {
                                {PausePanelWidgets::kVibrationRow, &GameData::VibrationSwitch,
                                 &GameData::SetVibrationSwitch, false}};
     for (const Switch& sw : switches) {
-        GameObject* row = ChildAt(body, sw.child);
+        GameObject* row = ChildObject(body, sw.child);
         GameObject* holder =
-            row ? ChildAt(&row->transform, PausePanelWidgets::kRowToggle) : nullptr;
+            row ? ChildObject(&row->transform, PausePanelWidgets::kRowToggle) : nullptr;
         Toggle* toggle = holder ? holder->GetComponent<Toggle>() : nullptr;
         if (!toggle) continue;
         Image* offMark = nullptr;
-        if (GameObject* mark = ChildAt(&holder->transform, PausePanelWidgets::kToggleOffMark))
+        if (GameObject* mark = ChildObject(&holder->transform, PausePanelWidgets::kToggleOffMark))
             offMark = mark->GetComponent<Image>();
         const bool on = (GameData::Ins()->*sw.get)() == 0;
         toggle->SetIsOnWithoutNotify(on);

@@ -22,11 +22,6 @@ constexpr const char* kFreeText = "免费";
 /// Tint of the free-gold button while its cooldown runs.
 constexpr Color kCoolingTint{0.78f, 0.78f, 0.78f, 1};
 
-GameObject* ChildObject(Transform* t, int index) {
-    Transform* c = t ? t->GetChild(index) : nullptr;
-    return c ? c->gameObject : nullptr;
-}
-
 template <class T>
 T* ChildComponent(Transform* t, int index) {
     GameObject* go = ChildObject(t, index);
