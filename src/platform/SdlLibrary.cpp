@@ -1,26 +1,11 @@
 #include "platform/SdlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
-#include "core/Log.h"
+#include "platform/RuntimeLibrary.h"
 
 namespace lp {
-
-namespace {
-/// The names the shared library goes by (the SDL 2.0 ABI).
-constexpr const char* kLibraryNames[] = {"libSDL2-2.0.so.0", "libSDL2-2.0.0.dylib", "libSDL2.so"};
-
-/// The function `name` of the library, or null (logged).
-void* Find(void* library, const char* name) {
-    void* function = dlsym(library, name);
-    if (!function) Log::Error(std::string("SDL 库缺少函数: ") + name);
-    return function;
-}
-}  // namespace
 
 const SdlLibrary* SdlLibrary::Get() {
     static const SdlLibrary* loaded = [] {
@@ -31,18 +16,12 @@ const SdlLibrary* SdlLibrary::Get() {
 }
 
 bool SdlLibrary::Load() {
-    void* library = nullptr;
-    for (const char* name : kLibraryNames)
-        if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
-    if (!library) {
-        Log::Error(std::string("SDL 库无法加载: ") + dlerror());
-        return false;
-    }
-    // kept open for the life of the process: windows, textures and the audio thread live in it
+    // the names the shared library goes by (the SDL 2.0 ABI)
+    const RuntimeLibrary library({"libSDL2-2.0.so.0", "libSDL2-2.0.0.dylib", "libSDL2.so"},
+                                 "SDL 库");
+    if (!library.loaded()) return false;
     bool ok = true;
-#define LONGPO_SDL_FIND(name)                                             \
-    name = reinterpret_cast<decltype(name)>(Find(library, "SDL_" #name)); \
-    ok = ok && name != nullptr;
+#define LONGPO_SDL_FIND(name) ok = library.Find("SDL_" #name, name) && ok;
     LONGPO_SDL_FUNCTIONS(LONGPO_SDL_FIND)
 #undef LONGPO_SDL_FIND
     return ok;
