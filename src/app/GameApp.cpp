@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <mutex>
 #include <system_error>
@@ -42,6 +43,7 @@
 #include "platform/SdlAudioBackend.h"
 #include "platform/WavFile.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/TtfLibrary.h"
 #include "scenes/BootScene.h"
 #include "scenes/FreshWorld.h"
 #include "scenes/art/AppIconArt.h"
@@ -133,8 +135,14 @@ GameApp::~GameApp() {
     platform_.reset();
 }
 
-bool GameApp::InstallServices() {
-    PickResourceRoot();
+void GameApp::ChooseDataDir() {
+    if (replayLog_ || !options_.UsesPlayerSave()) return;
+    dataDir_ = options_.dataDir.empty() ? DataDirectory::DefaultDataDir()
+                                        : std::filesystem::path(options_.dataDir);
+    DataDirectory::Ensure(dataDir_);
+}
+
+void GameApp::InstallServices() {
     if (replayLog_) {
         // A replay starts from the saved values the recorded run found, and keeps its own
         // writes in memory: the player's save is never touched.
@@ -148,18 +156,13 @@ bool GameApp::InstallServices() {
         AnalyticsSdk::SetEventLogPath("");
     } else {
         std::unique_ptr<KeyValueStore> store;
-        if (options_.UsesPlayerSave()) {
-            std::filesystem::path dir = options_.dataDir.empty()
-                                            ? DataDirectory::DefaultDataDir()
-                                            : std::filesystem::path(options_.dataDir);
-            DataDirectory::Ensure(dir);
-            dataDir_ = dir;
-            store = std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dir));
-            AnalyticsSdk::SetEventLogPath((dir / "analytics.jsonl").string());
+        if (!dataDir_.empty()) {
+            store = std::make_unique<SqliteKeyValueStore>(DataDirectory::StoreFile(dataDir_));
+            AnalyticsSdk::SetEventLogPath((dataDir_ / "analytics.jsonl").string());
             // Errors are kept beside the save, for the player's reports.
             std::error_code ec;
-            std::filesystem::create_directories(dir / "ErrorLog", ec);
-            ExceptionHandler::logDirectory = ec ? "" : (dir / "ErrorLog").string();
+            std::filesystem::create_directories(dataDir_ / "ErrorLog", ec);
+            ExceptionHandler::logDirectory = ec ? "" : (dataDir_ / "ErrorLog").string();
         } else {
             // A test or a demo run: what it wins or spends must not reach the player's save.
             store = std::make_unique<MemoryKeyValueStore>();
@@ -178,8 +181,29 @@ bool GameApp::InstallServices() {
     // A replay plays offline: the parameters of the recorded run are not fetched again.
     MacGetParam::serverOverride = replayLog_ ? "" : options_.paramServer;
     AppServices::Install(std::make_unique<DesktopAppServices>());
-    if (options_.seed) Random::Seed(*options_.seed);
-    return true;
+}
+
+std::future<void> GameApp::StartAside() {
+    // Headless there is no window to wait for: all of it in turn, and no picture painted.
+    if (options_.headless) {
+        InstallServices();
+        return {};
+    }
+    // A player's window opens on the boot scene: its first frame's pictures and the font
+    // library are made here too, so that the frame after the window opens only uploads them.
+    const bool bootScene =
+        options_.previewLevel <= 0 && options_.level <= 0 && options_.mode.empty() && !replayLog_;
+    auto aside = [this, bootScene] {
+        InstallServices();
+        TtfLibrary::Get();
+        if (bootScene) LoadingWarmUp::BootFirstFrame();
+    };
+    try {
+        return std::async(std::launch::async, aside);
+    } catch (const std::system_error&) {
+        aside();  // no thread to spare: the same work, in turn
+        return {};
+    }
 }
 
 bool GameApp::OpenPlatform() {
@@ -426,15 +450,24 @@ int GameApp::Run() {
     }
     QuitSignal::Install();
     if (!options_.replay.empty() && !LoadReplay()) return 1;
-    if (!InstallServices() || !OpenPlatform()) return 1;
-    // A window wider than a phone shows the game in a column with this beside it.
-    RenderPipeline::SetSurround(SideArt::Make());
-    // The world plays on the store installed above; it registers the game's content.
+    PickResourceRoot();
+    ChooseDataDir();
+    if (options_.seed) Random::Seed(*options_.seed);
+    // The world registers the game's content; it plays on the store installed aside, which
+    // nothing reads before the first scene.
     FreshWorld::Settings world;
     world.keepInstalledStore = true;
     world.startData = false;
     world_ = std::make_unique<FreshWorld>(std::move(world));
     engine_ = &world_->engine();
+    // While SDL opens the window (most of a start's time is waiting on the display server
+    // and the GL driver), the store and the first pictures are made aside.
+    std::future<void> aside = StartAside();
+    const bool opened = OpenPlatform();
+    if (aside.valid()) aside.get();
+    if (!opened) return 1;
+    // A window wider than a phone shows the game in a column with this beside it.
+    RenderPipeline::SetSurround(SideArt::Make());
     if (options_.autoplay && options_.level == 0 && options_.mode.empty()) options_.level = 1;
     if (replayLog_) {
         replay_.StartPlayback(*replayLog_, *engine_);

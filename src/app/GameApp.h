@@ -4,6 +4,7 @@
 // runs against the Platform interface; main() hands it the maker of the host (SDL on the
 // desktop).
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <cstdint>
 #include <functional>
@@ -46,7 +47,13 @@ public:
     int Run();
 
 private:
-    bool InstallServices();
+    /// The folder of the player's save, created if missing (none for a run that keeps none).
+    void ChooseDataDir();
+    /// The store, the web client and the app's services.
+    void InstallServices();
+    /// Starts what can be made while the window opens: the services and, for a window, the
+    /// font library and the first frame's pictures. Headless it is done at once (no future).
+    std::future<void> StartAside();
     bool OpenPlatform();
     bool StartFirstScene();
     /// One frame: events, tick, drawing. Returns false once the app should stop.

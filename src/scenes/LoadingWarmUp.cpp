@@ -160,6 +160,15 @@ constexpr Picture kLobbyPictures[] = {
     {"ToastBg"},
 };
 
+// The boot scene's first frame, biggest first; the tall screens' background last (a
+// window's shape picks one of the two only when the scene starts).
+constexpr const char* kBootPictures[] = {
+    ArtPaths::kBootBackground,     "Sprites/UI/Logo",        "Sprites/UI/PanelFrame",
+    "Sprites/UI/PanelInner",       "Sprites/UI/TitleBanner", "Sprites/UI/Button_Gray",
+    "Sprites/UI/Button_Green",     "Sprites/UI/BarFrame",    "Sprites/UI/BarFill_Yellow",
+    ArtPaths::kBootBackgroundTall,
+};
+
 std::vector<Task> LoadingWarmUp::Tasks() {
     std::vector<Task> tasks;
     // The lobby's music on a worker of its own, handed over halfway: converting it to the
@@ -176,6 +185,11 @@ std::vector<Task> LoadingWarmUp::Tasks() {
     tasks.insert(tasks.begin() + static_cast<long>(tasks.size() / 2), [music] { music->Finish(); });
     tasks.push_back([sounds] { sounds->Finish(); });  // the last loading frame
     return tasks;
+}
+
+void LoadingWarmUp::BootFirstFrame() {
+    for (const char* path : kBootPictures)
+        if (SpritePtr s = Resources::LoadSprite(path); s && s->texture) s->texture->pixels();
 }
 
 void LoadingWarmUp::LevelOpening() {

@@ -30,6 +30,7 @@
 #include "foundation/GameData.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameContent.h"
+#include "scenes/LoadingWarmUp.h"
 #include "services/AndroidHost.h"
 #include "services/Android_SDkManager.h"
 #include "services/DesktopHostActivity.h"
@@ -210,6 +211,36 @@ TEST_F(BootSceneTest, TheLobbysFirstFrameDrawsOnlyPicturesTheLoadingMade) {
     AudioClipPtr ribbon = Resources::LoadAudio(SoundPaths::kRibbon);
     EXPECT_FALSE(ribbon->make) << "synthesized while the bar filled";
     EXPECT_EQ(ribbon->samples, GameSounds::Ribbon()->samples);
+}
+
+// A window's start paints the boot scene's pictures while the window opens: its first frame,
+// on every screen class and with the agreement asked or not, finds every picture made.
+TEST_F(BootSceneTest, TheFirstFrameDrawsOnlyPicturesMadeWhileTheWindowOpened) {
+    struct Case {
+        const char* what;
+        bool agreed;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"a first start", false, 540, 960},
+        {"a returning player", true, 540, 960},
+        {"a tall phone", false, 540, 1170},
+        {"a tablet", false, 768, 1024},
+    };
+    for (const Case& c : cases) {
+        engine_.reset();
+        Resources::UnloadUnusedAssets();  // nothing painted by the case before
+        KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+        if (c.agreed) KeyValueStore::Ins().SetInt(kAgreementKey, 1);
+        LoadingWarmUp::BootFirstFrame();
+        RecordingRenderBackend drawing(c.width, c.height);
+        StartGame(c.width, c.height, &drawing);
+        std::set<std::string> unpainted;
+        for (const auto& call : drawing.triangles)
+            if (call.texture && !call.texture->painted()) unpainted.insert(call.textureName);
+        EXPECT_TRUE(unpainted.empty()) << c.what << ": " << ::testing::PrintToString(unpainted);
+        EXPECT_GE(drawing.triangles.size(), 3u) << c.what;
+    }
 }
 
 TEST_F(BootSceneTest, HeadlessLoadingMakesNoPicture) {
