@@ -140,6 +140,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Surface* surface, SDL
 SdlRenderBackend::~SdlRenderBackend() {
     text_.reset();  // its textures belong to the renderer
     for (auto& [id, c] : textures_) Sdl().DestroyTexture(c.texture);
+    if (white_) Sdl().DestroyTexture(white_);
     Sdl().DestroyRenderer(renderer_);
     if (window_) Sdl().DestroyWindow(window_);
     void* pixels = surface_ ? surface_->pixels : nullptr;  // ours: the surface only borrows them
@@ -236,8 +237,25 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const std::vector<V
     Submit(tex, vertices, indices, blend);
 }
 
+SDL_Texture* SdlRenderBackend::WhiteTexel() {
+    if (whiteTried_) return white_;
+    whiteTried_ = true;
+    white_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const uint32_t opaqueWhite = 0xFFFFFFFFu;
+    if (white_ && (Sdl().UpdateTexture(white_, nullptr, &opaqueWhite, 4) != 0 ||
+                   Sdl().SetTextureScaleMode(white_, SDL_ScaleModeLinear) != 0)) {
+        Sdl().DestroyTexture(white_);
+        white_ = nullptr;  // untextured triangles are drawn as they are
+    }
+    return white_;
+}
+
 void SdlRenderBackend::Submit(SDL_Texture* tex, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices, BlendMode blend) {
+    // A GL driver makes a fragment program for each kind of draw the first time it meets it
+    // (a software GL some 6 ms each, on the first frame): untextured triangles are drawn with
+    // a white texel, the same kind of draw as the pictures, and look the same.
+    if (!tex && !software_) tex = WhiteTexel();
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];

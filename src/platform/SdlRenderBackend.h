@@ -67,6 +67,8 @@ private:
     void Submit(SDL_Texture* tex, const std::vector<Vertex>& vertices,
                 const std::vector<int>& indices, BlendMode blend);
     void EvictUnused();
+    /// A white texel for untextured triangles on a GL renderer (see Submit).
+    SDL_Texture* WhiteTexel();
     bool CopyFrame(std::vector<uint8_t>& rgba);
 
     struct Cached {
@@ -81,6 +83,8 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlTextRenderer> text_;
     std::unordered_map<uint64_t, Cached> textures_;
+    SDL_Texture* white_ = nullptr;
+    bool whiteTried_ = false;
     std::vector<SDL_Vertex> scratch_;
     /// SDL's software rasteriser: it needs large triangles cut smaller (see DrawTriangles).
     bool software_ = false;

@@ -210,6 +210,9 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
         SDL_Texture* tex = Sdl().CreateTextureFromSurface(renderer_, canvas);
         if (tex) {
             Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            // drawn at its own size on whole pixels, so filtering changes nothing; the same
+            // filter as the pictures keeps it the same kind of draw for the GL driver
+            Sdl().SetTextureScaleMode(tex, SDL_ScaleModeLinear);
             lru_.push_front({key, tex, width, height});
             index_[key] = lru_.begin();
             result = &lru_.front();

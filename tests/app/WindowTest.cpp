@@ -1,12 +1,17 @@
 // The game's window on an X display as a desktop player meets it (Xvfb, 1366 x 768): a 9:16
 // window that fits the screen, the game's title and icon (_NET_WM_ICON) and a minimum size in
-// its hints, and the size and place it was left at on the next start.
+// its hints, and the size and place it was left at on the next start; and the window draws
+// the picture the offscreen renderer draws.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -85,6 +90,60 @@ TEST_F(WindowTest, TheWindowFitsTheScreenCarriesTitleAndIconAndComesBackAsLeft) 
     std::stringstream ss;
     ss << saved.rdbuf();
     EXPECT_NE(ss.str().find("\"w\":450"), std::string::npos) << ss.str();
+}
+
+/// The RGBA pixels of a PNG file (empty if it cannot be read), and its width.
+std::vector<uint8_t> ReadPng(const std::string& path, int& width) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    std::vector<uint8_t> rgba;
+    width = s->w;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        rgba.insert(rgba.end(), row, row + s->w * 4);
+    }
+    SDL_FreeSurface(s);
+    return rgba;
+}
+
+// The GL renderer draws untextured shapes (the dialog's dim backdrop over the sky) with a
+// white texel: the window's frame must still match the software renderer's, a pixel here and
+// there at an edge aside.
+TEST_F(WindowTest, TheWindowDrawsTheFirstFrameAsTheOffscreenRendererDoes) {
+    const std::string steps =
+        "printf '%s\\n' '{\"cmd\":\"step\",\"frames\":2}' "
+        "'{\"cmd\":\"screenshot\",\"file\":\"" +
+        (dir.path() / "SHOT.png").string() + "\"}' '{\"cmd\":\"quit\"}' | SDL_AUDIODRIVER=dummy " +
+        LONGPO_BINARY + " --automation --size 540x960 ";
+    auto run = [&](const std::string& shot, const std::string& how) {
+        std::string cmd = steps + how + " >/dev/null 2>&1";
+        cmd.replace(cmd.find("SHOT"), 4, shot);
+        std::ofstream(dir.path() / "shot.sh") << cmd << "\n";
+        return std::system(
+            ("xvfb-run -a -s '-screen 0 1024x1024x24' sh " + (dir.path() / "shot.sh").string())
+                .c_str());
+    };
+    ASSERT_EQ(run("window", "--data-dir " + (dir.path() / "w").string()), 0);
+    ASSERT_EQ(run("offscreen", "--headless"), 0);
+    int ww = 0, ow = 0;
+    const auto window = ReadPng((dir.path() / "window.png").string(), ww);
+    const auto offscreen = ReadPng((dir.path() / "offscreen.png").string(), ow);
+    ASSERT_EQ(window.size(), 540u * 960u * 4u);
+    ASSERT_EQ(offscreen.size(), window.size());
+    int samples = 0, close = 0;
+    for (size_t i = 0; i < window.size(); i += 4 * 53) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(window[i + c] - offscreen[i + c]));
+        ++samples;
+        close += worst <= 8;
+    }
+    EXPECT_GT(close, samples * 95 / 100) << close << " of " << samples << " pixels alike";
+    const size_t sky = (10 * 540 + 10) * 4;  // under the backdrop
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(window[sky + c], offscreen[sky + c], 4) << "channel " << c;
 }
 
 }  // namespace
