@@ -73,6 +73,9 @@ public:
     /// Makes ready what the backend keeps of a picture (its upload) ahead of its first draw,
     /// so that the frame first showing it does not pay for it. Loading screens call it.
     virtual void Prepare(const Texture& texture) {}
+    /// Makes ready the texts of a frame about to be drawn (all of them at once, in parallel
+    /// where it can): a frame recorded before it is drawn hands them over first.
+    virtual void PrepareTexts(const std::vector<const TextDraw*>& texts) {}
     virtual void EndFrame() = 0;
     /// Copies the last finished frame, RGBA rows top to bottom.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;

@@ -89,6 +89,11 @@ void RepeatFrameFilter::EndFrame() {
     shownHash_ = hash_;
     shownWidth_ = w;
     shownHeight_ = h;
+    // the frame's texts first, together: a scene's first frame has many new ones to make
+    scratchTexts_.clear();
+    for (const Call& c : calls_)
+        if (c.kind == Call::kText) scratchTexts_.push_back(&c.textDraw);
+    if (!scratchTexts_.empty()) screen_.PrepareTexts(scratchTexts_);
     screen_.BeginFrame(clear_);
     for (const Call& c : calls_) {
         if (c.kind == Call::kText) {

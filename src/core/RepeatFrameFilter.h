@@ -66,6 +66,7 @@ private:
     std::vector<int> indices_;
     std::vector<Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;
+    std::vector<const TextDraw*> scratchTexts_;
     uint64_t hash_ = 0;
     uint64_t shownHash_ = 0;
     int shownWidth_ = -1, shownHeight_ = -1;

@@ -41,6 +41,7 @@ public:
     void SetViewport(int x, int y, int w, int h) override;
     Vec2 MeasureText(const std::string& text, float fontPx) override;
     void Prepare(const Texture& texture) override { Upload(texture); }
+    void PrepareTexts(const std::vector<const TextDraw*>& texts) override { text_->Prepare(texts); }
     void EndFrame() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
     bool SaveScreenshot(const std::string& pngPath) override;

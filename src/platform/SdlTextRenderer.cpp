@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 #include "core/Log.h"
 #include "platform/SdlLibrary.h"
@@ -74,7 +77,11 @@ bool SdlTextRenderer::LoadFont() {
 
 SdlTextRenderer::~SdlTextRenderer() {
     for (Block& b : lru_) Sdl().DestroyTexture(b.texture);
-    for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
+    auto close = [this](FontSet& set) {
+        for (auto& [size, font] : set) ttf_->CloseFont(font);
+    };
+    close(fonts_);
+    for (FontSet& set : helpers_) close(set);
     if (ttfStarted_) ttf_->Quit();
 }
 
@@ -82,10 +89,17 @@ int SdlTextRenderer::PixelSize(float fontPx) {
     return TextPixelSize(fontPx);
 }
 
-TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
+int SdlTextRenderer::OutlinePixels(const TextDraw& text) {
+    return text.outlinePx > 0 ? std::clamp(static_cast<int>(std::lround(text.outlinePx)), 1, 32)
+                              : 0;
+}
+
+TTF_Font* SdlTextRenderer::Font(FontSet& set, int px, int outlinePx) {
     if (!LoadFont()) return nullptr;
     auto key = std::make_pair(px, outlinePx);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = set.find(key); it != set.end()) return it->second;
+    std::lock_guard lock(opening_);
+    if (fontUnusable_) return nullptr;
     SDL_RWops* rw = Sdl().RWFromConstMem(font_->data(), static_cast<int>(font_->size()));
     TTF_Font* font = rw ? ttf_->OpenFontRW(rw, 1, px) : nullptr;
     if (!font) {
@@ -96,13 +110,18 @@ TTF_Font* SdlTextRenderer::Font(int px, int outlinePx) {
         return nullptr;
     }
     ttf_->SetFontOutline(font, outlinePx);
-    fonts_[key] = font;
+    set[key] = font;
     return font;
 }
 
 std::vector<std::string> SdlTextRenderer::Layout(const std::string& text, int px, float wrapWidth) {
+    return Layout(fonts_, text, px, wrapWidth);
+}
+
+std::vector<std::string> SdlTextRenderer::Layout(FontSet& set, const std::string& text, int px,
+                                                 float wrapWidth) {
     std::vector<std::string> lines;
-    TTF_Font* font = Font(px, 0);
+    TTF_Font* font = Font(set, px, 0);
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
@@ -136,7 +155,7 @@ std::vector<std::string> SdlTextRenderer::Layout(const std::string& text, int px
 
 Vec2 SdlTextRenderer::Measure(const std::string& text, float fontPx) {
     int px = PixelSize(fontPx);
-    TTF_Font* font = Font(px, 0);
+    TTF_Font* font = Font(fonts_, px, 0);
     if (!font) return {static_cast<float>(text.size()) * px * 0.5f, static_cast<float>(px)};
     int widest = 0;
     auto lines = Layout(text, px, 0);
@@ -156,12 +175,12 @@ SdlTextRenderer::Block* SdlTextRenderer::Find(const std::string& key) {
     return &lru_.front();
 }
 
-SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const TextDraw& text,
-                                                int px, int outlinePx) {
-    TTF_Font* font = Font(px, 0);
-    TTF_Font* outline = outlinePx > 0 ? Font(px, outlinePx) : nullptr;
+SDL_Surface* SdlTextRenderer::Raster(FontSet& set, const TextDraw& text) {
+    const int px = PixelSize(text.fontPx), outlinePx = OutlinePixels(text);
+    TTF_Font* font = Font(set, px, 0);
+    TTF_Font* outline = outlinePx > 0 ? Font(set, px, outlinePx) : nullptr;
     if (!font || (outlinePx > 0 && !outline)) return nullptr;
-    auto lines = Layout(text.text, px, text.wrap ? text.box.w : 0);
+    auto lines = Layout(set, text.text, px, text.wrap ? text.box.w : 0);
 
     struct Line {
         SDL_Surface* fill = nullptr;
@@ -182,7 +201,6 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
     int height = skip * static_cast<int>(lines.size());
     width += 2 * outlinePx;
     height += 2 * outlinePx;
-    Block* result = nullptr;
     SDL_Surface* canvas =
         width > 0 && height > 0
             ? Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
@@ -207,50 +225,120 @@ SdlTextRenderer::Block* SdlTextRenderer::Render(const std::string& key, const Te
             SDL_Rect at{x + outlinePx, y + outlinePx, l.fill->w, l.fill->h};
             Sdl().UpperBlit(l.fill, nullptr, canvas, &at);
         }
-        SDL_Texture* tex = Sdl().CreateTextureFromSurface(renderer_, canvas);
-        if (tex) {
-            Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            // drawn at its own size on whole pixels, so filtering changes nothing; the same
-            // filter as the pictures keeps it the same kind of draw for the GL driver
-            Sdl().SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-            lru_.push_front({key, tex, width, height});
-            index_[key] = lru_.begin();
-            result = &lru_.front();
-            while (lru_.size() > std::max<size_t>(capacity, 1)) {
-                Sdl().DestroyTexture(lru_.back().texture);
-                index_.erase(lru_.back().key);
-                lru_.pop_back();
-            }
-        }
-        Sdl().FreeSurface(canvas);
     }
     for (Line& l : rendered) {
         Sdl().FreeSurface(l.fill);
         Sdl().FreeSurface(l.edge);
     }
+    return canvas;
+}
+
+SdlTextRenderer::Block* SdlTextRenderer::Adopt(const std::string& key, SDL_Surface* canvas) {
+    if (!canvas) return nullptr;
+    Block* result = nullptr;
+    SDL_Texture* tex = Sdl().CreateTextureFromSurface(renderer_, canvas);
+    if (tex) {
+        Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // drawn at its own size on whole pixels, so filtering changes nothing; the same
+        // filter as the pictures keeps it the same kind of draw for the GL driver
+        Sdl().SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        lru_.push_front({key, tex, canvas->w, canvas->h});
+        index_[key] = lru_.begin();
+        result = &lru_.front();
+        while (lru_.size() > std::max<size_t>(capacity, 1)) {
+            Sdl().DestroyTexture(lru_.back().texture);
+            index_.erase(lru_.back().key);
+            lru_.pop_back();
+        }
+    }
+    Sdl().FreeSurface(canvas);
     return result;
 }
 
-void SdlTextRenderer::Draw(const TextDraw& text) {
-    if (text.text.empty() || !(text.color.a > 0)) return;
-    const Rect& b = text.box;
-    if (!(std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f && std::abs(b.w) < 1e6f &&
-          std::abs(b.h) < 1e6f))
-        return;  // a broken layout: nothing sensible to draw
-    int px = PixelSize(text.fontPx);
-    int outlinePx =
-        text.outlinePx > 0 ? std::clamp(static_cast<int>(std::lround(text.outlinePx)), 1, 32) : 0;
-    SDL_Color fill = ToSdl(text.color, true), edge = ToSdl(text.outlineColor);
-    int wrapWidth = text.wrap ? static_cast<int>(text.box.w) : 0;
+std::string SdlTextRenderer::Key(const TextDraw& text) {
+    const int outlinePx = OutlinePixels(text);
+    const SDL_Color fill = ToSdl(text.color, true), edge = ToSdl(text.outlineColor);
+    const int wrapWidth = text.wrap ? static_cast<int>(text.box.w) : 0;
     std::string key = text.text;
     key += '\x1f';
-    for (int v : {px, outlinePx, int(fill.r), int(fill.g), int(fill.b), outlinePx ? int(edge.r) : 0,
-                  outlinePx ? int(edge.g) : 0, outlinePx ? int(edge.b) : 0,
-                  outlinePx ? int(edge.a) : 0, wrapWidth, static_cast<int>(text.align)})
+    for (int v :
+         {PixelSize(text.fontPx), outlinePx, int(fill.r), int(fill.g), int(fill.b),
+          outlinePx ? int(edge.r) : 0, outlinePx ? int(edge.g) : 0, outlinePx ? int(edge.b) : 0,
+          outlinePx ? int(edge.a) : 0, wrapWidth, static_cast<int>(text.align)})
         key += std::to_string(v) + ',';
+    return key;
+}
 
+bool SdlTextRenderer::IsCached(const TextDraw& text) const {
+    return !Drawable(text) || index_.count(Key(text)) > 0;
+}
+
+void SdlTextRenderer::Prepare(const std::vector<const TextDraw*>& texts) {
+    struct Job {
+        std::string key;
+        const TextDraw* text;
+        size_t cost;
+        SDL_Surface* canvas = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const TextDraw* t : texts) {
+        if (!Drawable(*t)) continue;
+        std::string key = Key(*t);
+        if (index_.count(key)) continue;
+        bool twice = false;
+        for (const Job& j : jobs) twice = twice || j.key == key;
+        if (twice) continue;
+        // an outline is rendered as a second, slower pass
+        const size_t cost = t->text.size() * (OutlinePixels(*t) > 0 ? 3 : 1);
+        jobs.push_back({std::move(key), t, cost});
+    }
+    if (jobs.size() < 2 || !LoadFont()) return;  // one block is made where it is drawn
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::clamp<size_t>(std::min<size_t>(jobs.size(), cores), 1,
+                                              static_cast<size_t>(std::max(1, maxThreads)));
+    if (helpers_.size() < threads - 1) helpers_.resize(threads - 1);
+    // the costliest first, each to the thread with the least work so far
+    std::vector<size_t> order(jobs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return jobs[a].cost > jobs[b].cost; });
+    std::vector<std::vector<size_t>> shares(threads);
+    std::vector<size_t> load(threads, 0);
+    for (size_t j : order) {
+        const size_t least =
+            static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        shares[least].push_back(j);
+        load[least] += jobs[j].cost;
+    }
+    auto raster = [&](FontSet& set, const std::vector<size_t>& share) {
+        for (size_t j : share) jobs[j].canvas = Raster(set, *jobs[j].text);
+    };
+    std::vector<std::thread> running;
+    for (size_t i = 1; i < threads; ++i) {
+        try {
+            running.emplace_back(raster, std::ref(helpers_[i - 1]), std::cref(shares[i]));
+        } catch (const std::system_error&) {
+            raster(fonts_, shares[i]);  // no thread to spare: made here
+        }
+    }
+    raster(fonts_, shares[0]);
+    for (std::thread& t : running) t.join();
+    for (Job& j : jobs) Adopt(j.key, j.canvas);
+}
+
+bool SdlTextRenderer::Drawable(const TextDraw& text) {
+    if (text.text.empty() || !(text.color.a > 0)) return false;
+    const Rect& b = text.box;
+    // a broken layout: nothing sensible to draw
+    return std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f && std::abs(b.w) < 1e6f &&
+           std::abs(b.h) < 1e6f;
+}
+
+void SdlTextRenderer::Draw(const TextDraw& text) {
+    if (!Drawable(text)) return;
+    const std::string key = Key(text);
     Block* block = Find(key);
-    if (!block) block = Render(key, text, px, outlinePx);
+    if (!block) block = Adopt(key, Raster(fonts_, text));
     if (!block) return;
 
     float x = text.box.x + (text.box.w - block->width) * TextAlignFraction(text.align, false);

@@ -177,6 +177,50 @@ TEST_F(SdlScreenshotTest, TextAlignsWrapsOutlinesAndFades) {
     EXPECT_EQ(backend->text().cachedBlocks(), blocks);
 }
 
+// A frame's new texts made together on several threads (each with its own fonts) give the
+// picture that making them one by one gives, each block once.
+TEST_F(SdlScreenshotTest, TextsMadeTogetherLookAsTextsMadeOneByOne) {
+    std::vector<TextDraw> texts;
+    auto add = [&](const char* words, float px, Rect box, float outline, bool wrap) {
+        TextDraw t;
+        t.text = words;
+        t.fontPx = px;
+        t.box = box;
+        t.outlinePx = outline;
+        t.outlineColor = {0.2f, 0.1f, 0, 1};
+        t.wrap = wrap;
+        texts.push_back(t);
+    };
+    add("珑珀", 40, {0, 0, 200, 60}, 3, false);
+    add("抵制不良游戏，拒绝盗版游戏。注意自我保护", 14, {0, 60, 200, 60}, 1, true);
+    add("version:0.1.0", 16, {0, 120, 200, 30}, 0, false);
+    add("同意", 24, {0, 150, 100, 50}, 2, false);
+    add("不同意", 24, {100, 150, 100, 50}, 2, false);
+    add("同意", 24, {0, 150, 100, 50}, 2, false);  // the same block twice
+    auto frame = [&](SdlRenderBackend& drawing, bool together) {
+        std::vector<const TextDraw*> all;
+        for (const TextDraw& t : texts) all.push_back(&t);
+        if (together) {
+            drawing.PrepareTexts(all);
+            EXPECT_EQ(drawing.text().cachedBlocks(), 5) << "each block made once, ahead";
+        }
+        drawing.BeginFrame(kBackground);
+        for (const TextDraw& t : texts) drawing.DrawText(t);
+        drawing.EndFrame();
+        EXPECT_EQ(drawing.text().cachedBlocks(), 5);
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(drawing.ReadPixels(px, w, h));
+        return px;
+    };
+    const std::vector<uint8_t> oneByOne = frame(*backend, false);
+    auto fresh = SdlRenderBackend::CreateOffscreen(kW, kH);
+    ASSERT_NE(fresh, nullptr);
+    fresh->text().maxThreads = 4;
+    EXPECT_EQ(frame(*fresh, true), oneByOne);
+    EXPECT_GT(BrightPixels(0, 0, 200, 200), 300);
+}
+
 TEST_F(SdlScreenshotTest, BrokenInputDrawsNothingAndBreaksNothing) {
     struct Case {
         const char* what;
