@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up and whole-process autoplay figures of two builds and the bare SDL2 program, taken in
-# turns in one run (docs/performance.md, "Start-up and whole-process autoplay, side by side").
+# Start-up (headless and in a window) and whole-process autoplay figures of two builds and the
+# bare SDL2 programs, taken in turns in one run (docs/performance.md, "Start-up and whole-process autoplay, side by side").
 # Instructions are callgrind's "Collected" total of the whole process (start to exit, dynamic
 # linking included); wall times are bash's $EPOCHREALTIME around each process, medians.
 # Usage: bench/side-by-side.sh BEFORE_BUILD AFTER_BUILD [runs]
@@ -50,6 +50,29 @@ for _ in $(seq "$runs"); do
 done
 for k in bare before after; do echo "$k: wall median $(median < "$work/h.$k") ms"; done
 
+if command -v xvfb-run >/dev/null; then
+  # The bare window, the bare window with a first frame's worth of textured quads, and the two
+  # builds, in turns in one display; the game at the bare programs' window size, and fitted
+  # to the screen as a player's first start is (697 x 1240 on this display).
+  echo "== in a window under Xvfb (--frames 1), wall"
+  picture="$after/bench/longpo_minimal_picture"
+  xvfb-run -a -s "-screen 0 720x1280x24" bash -c "$(declare -f wall); work='$work'
+    for _ in \$(seq $runs); do
+      wall '$minimal' >> '$work/w.bare'
+      wall '$picture' >> '$work/w.picture'
+      for b in before after; do
+        dir=\$([ \$b = before ] && echo '$before' || echo '$after')
+        wall \$dir/longpo --frames 1 --size 540x960 --data-dir '$work/data' >> '$work/w.'\$b
+        wall \$dir/longpo --frames 1 --data-dir '$work/data' >> '$work/w.fitted.'\$b
+      done
+    done"
+  bare=$(median < "$work/w.bare")
+  for k in bare picture before after fitted.before fitted.after; do
+    ms=$(median < "$work/w.$k")
+    echo "$k: wall median $ms ms ($(awk -v a="$ms" -v b="$bare" 'BEGIN {printf "%.2f", a / b}') x the bare window)"
+  done
+fi
+
 echo "== level 1 autoplayed as a whole process (--headless --level 1 --autoplay)"
 for seed in 1 7; do
   for b in before after; do
@@ -77,15 +100,3 @@ for seed in 1 7; do
       'BEGIN {printf "%.0f", g * 1000 / m}') times real time"
   done
 done
-
-if command -v xvfb-run >/dev/null; then
-  echo "== in a window under Xvfb (--frames 1), wall medians of $runs"
-  xvfb-run -a -s "-screen 0 720x1280x24" bash -c "$(declare -f wall median); work='$work'
-    : > \$work/w.bare; : > \$work/w.before; : > \$work/w.after
-    for _ in \$(seq $runs); do
-      wall '$minimal' >> \$work/w.bare
-      wall '$before/longpo' --frames 1 --data-dir \$work/data >> \$work/w.before
-      wall '$after/longpo' --frames 1 --data-dir \$work/data >> \$work/w.after
-    done
-    for k in bare before after; do echo \"\$k: \$(median < \$work/w.\$k) ms\"; done"
-fi
