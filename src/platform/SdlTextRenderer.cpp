@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <system_error>
 #include <thread>
@@ -269,10 +270,6 @@ std::string SdlTextRenderer::Key(const TextDraw& text) {
     return key;
 }
 
-bool SdlTextRenderer::IsCached(const TextDraw& text) const {
-    return !Drawable(text) || index_.count(Key(text)) > 0;
-}
-
 void SdlTextRenderer::Prepare(const std::vector<const TextDraw*>& texts) {
     struct Job {
         std::string key;
@@ -311,7 +308,11 @@ void SdlTextRenderer::Prepare(const std::vector<const TextDraw*>& texts) {
         load[least] += jobs[j].cost;
     }
     auto raster = [&](FontSet& set, const std::vector<size_t>& share) {
-        for (size_t j : share) jobs[j].canvas = Raster(set, *jobs[j].text);
+        try {
+            for (size_t j : share) jobs[j].canvas = Raster(set, *jobs[j].text);
+        } catch (const std::exception&) {
+            // out of memory on a helper: what it did not make is made where it is drawn
+        }
     };
     std::vector<std::thread> running;
     for (size_t i = 1; i < threads; ++i) {

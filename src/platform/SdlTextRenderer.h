@@ -36,8 +36,6 @@ public:
     /// Whether the font can be used (loads it if no text has been drawn yet).
     bool hasFont() { return LoadFont(); }
     void Draw(const TextDraw& text);
-    /// Whether drawing `text` needs no new block.
-    bool IsCached(const TextDraw& text) const;
     /// Renders the blocks of the texts not cached yet, several at a time when there are
     /// several, so that drawing them finds them made.
     void Prepare(const std::vector<const TextDraw*>& texts);
