@@ -287,6 +287,7 @@ Vec2 SdlRenderBackend::MeasureText(const std::string& text, float fontPx) {
 }
 
 void SdlRenderBackend::EndFrame() {
+    text_->EndFrame();
     Sdl().RenderSetViewport(renderer_, nullptr);  // a frame copy is the whole output
     if (surface_) {
         Sdl().RenderFlush(renderer_);  // the software renderer draws queued commands now

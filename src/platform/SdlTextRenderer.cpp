@@ -278,9 +278,11 @@ void SdlTextRenderer::Prepare(const std::vector<const TextDraw*>& texts) {
         SDL_Surface* canvas = nullptr;
     };
     std::vector<Job> jobs;
+    EndFrame();  // keys of a frame prepared but never drawn
     for (const TextDraw* t : texts) {
         if (!Drawable(*t)) continue;
         std::string key = Key(*t);
+        keyed_.emplace_back(t, key);
         if (index_.count(key)) continue;
         bool twice = false;
         for (const Job& j : jobs) twice = twice || j.key == key;
@@ -337,7 +339,9 @@ bool SdlTextRenderer::Drawable(const TextDraw& text) {
 
 void SdlTextRenderer::Draw(const TextDraw& text) {
     if (!Drawable(text)) return;
-    const std::string key = Key(text);
+    // the texts handed to Prepare come back in the same order: their keys are made already
+    const bool keyed = nextKeyed_ < keyed_.size() && keyed_[nextKeyed_].first == &text;
+    const std::string key = keyed ? std::move(keyed_[nextKeyed_++].second) : Key(text);
     Block* block = Find(key);
     if (!block) block = Adopt(key, Raster(fonts_, text));
     if (!block) return;

@@ -39,6 +39,11 @@ public:
     /// Renders the blocks of the texts not cached yet, several at a time when there are
     /// several, so that drawing them finds them made.
     void Prepare(const std::vector<const TextDraw*>& texts);
+    /// The frame is drawn: the keys Prepare made for it are forgotten.
+    void EndFrame() {
+        keyed_.clear();
+        nextKeyed_ = 0;
+    }
     /// Most threads (this one included) that render blocks at once.
     int maxThreads = 4;
     /// Width of the widest line and height of all lines, in pixels.
@@ -84,7 +89,10 @@ private:
     FontSet fonts_;                 ///< this thread's
     std::vector<FontSet> helpers_;  ///< one for each helper thread of Prepare
     std::mutex opening_;            ///< the library opens one font at a time
-    std::list<Block> lru_;          ///< most recent first
+    /// The keys of the texts last handed to Prepare, in order, and the next one to draw.
+    std::vector<std::pair<const TextDraw*, std::string>> keyed_;
+    size_t nextKeyed_ = 0;
+    std::list<Block> lru_;  ///< most recent first
     std::unordered_map<std::string, std::list<Block>::iterator> index_;
 };
 
