@@ -272,24 +272,23 @@ std::string SdlTextRenderer::Key(const TextDraw& text) {
 
 void SdlTextRenderer::Prepare(const std::vector<const TextDraw*>& texts) {
     struct Job {
-        std::string key;
+        const std::string* key;  ///< in keyed_, which holds still until the jobs are done
         const TextDraw* text;
         size_t cost;
         SDL_Surface* canvas = nullptr;
     };
-    std::vector<Job> jobs;
     EndFrame();  // keys of a frame prepared but never drawn
-    for (const TextDraw* t : texts) {
-        if (!Drawable(*t)) continue;
-        std::string key = Key(*t);
-        keyed_.emplace_back(t, key);
+    for (const TextDraw* t : texts)
+        if (Drawable(*t)) keyed_.emplace_back(t, Key(*t));
+    std::vector<Job> jobs;
+    for (const auto& [text, key] : keyed_) {
         if (index_.count(key)) continue;
         bool twice = false;
-        for (const Job& j : jobs) twice = twice || j.key == key;
+        for (const Job& j : jobs) twice = twice || *j.key == key;
         if (twice) continue;
         // an outline is rendered as a second, slower pass
-        const size_t cost = t->text.size() * (OutlinePixels(*t) > 0 ? 3 : 1);
-        jobs.push_back({std::move(key), t, cost});
+        const size_t cost = text->text.size() * (OutlinePixels(*text) > 0 ? 3 : 1);
+        jobs.push_back({&key, text, cost});
     }
     if (jobs.size() < 2 || !LoadFont()) return;  // one block is made where it is drawn
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -326,7 +325,7 @@ void SdlTextRenderer::Prepare(const std::vector<const TextDraw*>& texts) {
     }
     raster(fonts_, shares[0]);
     for (std::thread& t : running) t.join();
-    for (Job& j : jobs) Adopt(j.key, j.canvas);
+    for (Job& j : jobs) Adopt(*j.key, j.canvas);
 }
 
 bool SdlTextRenderer::Drawable(const TextDraw& text) {
