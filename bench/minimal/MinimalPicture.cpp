@@ -3,7 +3,7 @@
 // (the boot scene's eight pictures and eleven text blocks, at about their sizes), uploaded and
 // presented once. Pixels are filled, not painted: this is the least any first frame with
 // pictures costs on the machine's GL driver (docs/performance.md).
-#include <SDL.h>
+#include "BareWindow.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,22 +20,14 @@ constexpr Size kQuads[] = {{360, 640}, {256, 256}, {192, 192}, {96, 96},   {256,
 }  // namespace
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("minimal picture", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return 1;
-    SDL_SetRenderDrawColor(renderer, 20, 24, 32, 255);
-    SDL_RenderClear(renderer);
+    BareWindow bare;
+    if (!bare.Open("minimal picture")) return 1;
+    bare.Clear();
     std::vector<SDL_Texture*> textures;
     float y = 0;
     for (const Size& s : kQuads) {
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+        SDL_Texture* t = SDL_CreateTexture(bare.renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, s.w, s.h);
         if (!t) continue;
         const std::vector<uint32_t> pixels(static_cast<size_t>(s.w) * s.h, 0xC0A08060u);
         SDL_UpdateTexture(t, nullptr, pixels.data(), s.w * 4);
@@ -48,14 +40,12 @@ int main(int, char**) {
                                     {{w, y + h}, white, {1, 1}},
                                     {{0, y + h}, white, {0, 1}}};
         const int corners[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer, t, quad, 4, corners, 6);
+        SDL_RenderGeometry(bare.renderer, t, quad, 4, corners, 6);
         textures.push_back(t);
         y = y + 40 > 800 ? 0 : y + 40;
     }
-    SDL_RenderPresent(renderer);
+    SDL_RenderPresent(bare.renderer);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    bare.Close();
     return 0;
 }
