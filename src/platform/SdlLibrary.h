@@ -12,7 +12,8 @@
     X(CreateRGBSurfaceWithFormatFrom) X(CreateRenderer) X(CreateSoftwareRenderer) X(CreateThread) \
     X(CreateTexture) X(CreateTextureFromSurface) X(CreateWindow) X(DestroyRenderer)               \
     X(DestroyTexture) X(DestroyWindow) X(FillRect) X(FreeSurface) X(GetDisplayUsableBounds)       \
-    X(GetError) X(GetNumVideoDisplays) X(GetRendererInfo) X(GetRendererOutputSize)                \
+    X(GetCurrentVideoDriver) X(GetError) X(GetNumVideoDisplays) X(GetRendererInfo)                \
+    X(GetRendererOutputSize)                                                                      \
     X(GetWindowBordersSize) X(GetWindowDisplayIndex) X(GetWindowFlags) X(GetWindowPosition)       \
     X(GetWindowSize) X(InitSubSystem) X(LockAudioDevice) X(LockSurface) X(MapRGBA)                \
     X(OpenAudioDevice) X(PauseAudioDevice) X(PollEvent) X(PushEvent) X(QuitSubSystem) X(RWFromConstMem)        \

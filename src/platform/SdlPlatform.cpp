@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "core/Input.h"
@@ -11,6 +13,19 @@
 #include "platform/SdlLibrary.h"
 
 namespace lp {
+
+namespace {
+/// When the display server cannot be reached, SDL falls back to a video driver that shows
+/// nothing (offscreen, dummy): a game the player never sees and cannot close. Such a driver
+/// is taken only when it was asked for by name.
+bool ShowsNothing(const char* driver) {
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
+}
+}  // namespace
 
 SdlPlatform::SdlPlatform(const Options& options) {
     if (options.audio) audio_ = std::make_unique<SdlAudioBackend>();
@@ -29,6 +44,13 @@ SdlPlatform::SdlPlatform(const Options& options) {
     subsystems_ = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_VIDEO;
     if (Sdl().InitSubSystem(subsystems_) != 0) {
         Log::Error(std::string("SDL 初始化失败: ") + Sdl().GetError());
+        subsystems_ = 0;
+        return;
+    }
+    if (const char* driver = Sdl().GetCurrentVideoDriver(); ShowsNothing(driver)) {
+        Log::Error(std::string("无法连接窗口服务，窗口不会出现（SDL 退回到 ") +
+                   (driver ? driver : "?") + "）");
+        Sdl().QuitSubSystem(subsystems_);
         subsystems_ = 0;
         return;
     }

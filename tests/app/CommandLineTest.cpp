@@ -192,5 +192,21 @@ TEST_F(CommandLineTest, HeadlessAndAutoplayRunsWithoutADataDirNeverTouchThePlaye
     EXPECT_TRUE(r["finished"]) << "the autoplayed level still plays to its end in memory";
 }
 
+// A display named but not answering (a server gone, a session ended): SDL would fall back to a
+// driver that shows nothing, and the game would play on unseen. It ends with the reason.
+TEST_F(CommandLineTest, ADisplayThatDoesNotAnswerEndsTheStartInsteadOfPlayingUnseen) {
+    const std::string err = (dir.path() / "err.txt").string();
+    const std::string cmd =
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:64999 "
+        "SDL_AUDIODRIVER=dummy timeout 120 " +
+        std::string(LONGPO_BINARY) + " --data-dir " + (dir.path() / "data").string() +
+        " > /dev/null 2> " + err;
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1) << "124 is a game that played on";
+    std::ifstream in(err);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("could not open a window"), std::string::npos) << ss.str();
+}
+
 }  // namespace
 }  // namespace lp
