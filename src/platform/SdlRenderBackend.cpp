@@ -85,9 +85,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
                                                                    const std::string& fontPath,
                                                                    int x, int y) {
     if (!SdlLibrary::Get()) return nullptr;
-    SDL_Window* window =
-        Sdl().CreateWindow(title.c_str(), x, y, std::max(1, width), std::max(1, height),
-                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Made for GL from the start: SDL's GL renderer would otherwise close the window and open
+    // it again, and the player (or a tool looking for it) would see a window come and go.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const int w = std::max(1, width), h = std::max(1, height);
+    SDL_Window* window = Sdl().CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!window) window = Sdl().CreateWindow(title.c_str(), x, y, w, h, flags);  // no GL here
     if (!window) {
         Log::Error(std::string("窗口创建失败: ") + Sdl().GetError());
         return nullptr;
