@@ -23,8 +23,12 @@ namespace {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null && command -v xprop >/dev/null") != 0)
-            GTEST_SKIP() << "needs xvfb-run and xprop (scripts/install-deps.sh)";
+        if (std::system("command -v Xvfb >/dev/null && command -v xprop >/dev/null") != 0)
+            GTEST_SKIP() << "needs Xvfb and xprop (scripts/install-deps.sh)";
+    }
+    /// The start of a command line that runs what follows on a fresh display of this size.
+    static std::string OwnDisplay(const std::string& size) {
+        return std::string(LONGPO_SOURCE_DIR) + "/tests/helpers/own-display.sh " + size + " ";
     }
     /// Starts the game in a fresh 1366 x 768 display, runs `probe` (a shell snippet that
     /// sees $win, the game's window) once it shows with its icon (up to 30 s and 10 s), and
@@ -32,21 +36,23 @@ protected:
     std::string Probe(const std::string& probe) {
         const std::string script = (dir.path() / "probe.sh").string();
         std::ofstream(script)
-            << "export SDL_AUDIODRIVER=dummy\n"
+            << "export SDL_AUDIODRIVER=dummy\nlog=" << (dir.path() / "game.log").string() << "\n"
             << LONGPO_BINARY << " --data-dir " << (dir.path() / "data").string()
-            << " >/dev/null 2>&1 &\npid=$!\n"
+            << " 2>$log >/dev/null &\npid=$!\n"
             << "for i in $(seq 300); do\n"
             << "  win=$(xwininfo -root -tree | awk '/Longpo/ {print $1; exit}')\n"
             << "  [ -n \"$win\" ] && break; sleep 0.1\ndone\n"
+            // without a window, what the game said is the best clue
+            << "[ -z \"$win\" ] && { echo 'no window; the game said:'; cat $log; }\n"
             // a loaded machine (a sanitizer build beside other tests) may
             // take seconds to dress the window after it shows
             << "for i in $(seq 100); do\n"
             << "  xprop -id $win _NET_WM_ICON 2>/dev/null | grep -q Icon && break\n"
             << "  sleep 0.1\ndone\nsleep 0.5\n"
-            << probe << "\nkill $pid; wait $pid\n";
+            << probe << "\nkill $pid || { echo 'the game had ended; it said:'; cat $log; }\n"
+            << "wait $pid\n";
         const std::string out = (dir.path() / "out.txt").string();
-        const std::string cmd =
-            "xvfb-run -a -s '-screen 0 1366x768x24' sh " + script + " > " + out + " 2>&1";
+        const std::string cmd = OwnDisplay("1366x768") + "sh " + script + " > " + out + " 2>&1";
         std::system(cmd.c_str());
         std::ifstream in(out);
         std::stringstream ss;
@@ -122,8 +128,7 @@ TEST_F(WindowTest, TheWindowDrawsTheFirstFrameAsTheOffscreenRendererDoes) {
         cmd.replace(cmd.find("SHOT"), 4, shot);
         std::ofstream(dir.path() / "shot.sh") << cmd << "\n";
         return std::system(
-            ("xvfb-run -a -s '-screen 0 1024x1024x24' sh " + (dir.path() / "shot.sh").string())
-                .c_str());
+            (OwnDisplay("1024x1024") + "sh " + (dir.path() / "shot.sh").string()).c_str());
     };
     // the exit codes are not the point (a sanitizer build reports the display libraries'
     // leaks at exit): the two pictures are
