@@ -18,18 +18,10 @@ bool CurlLibrary::Load() {
     const RuntimeLibrary library(
         {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.4.dylib", "libcurl.so"}, "网络库");
     if (!library.loaded()) return false;
-    bool ok = library.Find("curl_global_init", global_init);
-    ok = library.Find("curl_multi_init", multi_init) && ok;
-    ok = library.Find("curl_multi_cleanup", multi_cleanup) && ok;
-    ok = library.Find("curl_multi_add_handle", multi_add_handle) && ok;
-    ok = library.Find("curl_multi_remove_handle", multi_remove_handle) && ok;
-    ok = library.Find("curl_multi_perform", multi_perform) && ok;
-    ok = library.Find("curl_multi_info_read", multi_info_read) && ok;
-    ok = library.Find("curl_easy_init", easy_init) && ok;
-    ok = library.Find("curl_easy_cleanup", easy_cleanup) && ok;
-    ok = library.Find("curl_easy_setopt", easy_setopt) && ok;
-    ok = library.Find("curl_easy_getinfo", easy_getinfo) && ok;
-    ok = library.Find("curl_easy_strerror", easy_strerror) && ok;
+    bool ok = true;
+#define LONGPO_CURL_FIND(name) ok = library.Find("curl_" #name, name) && ok;
+    LONGPO_CURL_FUNCTIONS(LONGPO_CURL_FIND)
+#undef LONGPO_CURL_FIND
     if (ok && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         Log::Error("网络库初始化失败");
         ok = false;

@@ -4,6 +4,14 @@
 // Only its header is used at build time: the functions come from the loaded library.
 #include <curl/curl.h>
 
+// Every libcurl function the web client calls, by its name without the prefix.
+// clang-format off
+#define LONGPO_CURL_FUNCTIONS(X)                                                             \
+    X(global_init) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) \
+    X(multi_perform) X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt)          \
+    X(easy_getinfo) X(easy_strerror)
+// clang-format on
+
 namespace lp {
 
 class CurlLibrary {
@@ -12,18 +20,9 @@ public:
     /// cannot be loaded, and every later call answers the same.
     static const CurlLibrary* Get();
 
-    decltype(&::curl_global_init) global_init = nullptr;
-    decltype(&::curl_multi_init) multi_init = nullptr;
-    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&::curl_multi_perform) multi_perform = nullptr;
-    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+#define LONGPO_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
+    LONGPO_CURL_FUNCTIONS(LONGPO_CURL_POINTER)
+#undef LONGPO_CURL_POINTER
 
 private:
     CurlLibrary() = default;

@@ -13,16 +13,15 @@
     X(CreateTexture) X(CreateTextureFromSurface) X(CreateWindow) X(DestroyRenderer)               \
     X(DestroyTexture) X(DestroyWindow) X(FillRect) X(FreeSurface) X(GetDisplayUsableBounds)       \
     X(GetCurrentVideoDriver) X(GetError) X(GetNumVideoDisplays) X(GetRendererInfo)                \
-    X(GetRendererOutputSize)                                                                      \
-    X(GetWindowBordersSize) X(GetWindowDisplayIndex) X(GetWindowFlags) X(GetWindowPosition)       \
-    X(GetWindowSize) X(InitSubSystem) X(LockAudioDevice) X(LockSurface) X(MapRGBA)                \
-    X(OpenAudioDevice) X(PauseAudioDevice) X(PollEvent) X(PushEvent) X(QuitSubSystem) X(RWFromConstMem)        \
-    X(RenderClear) X(RenderCopyF) X(RenderFlush) X(RenderGeometry) X(RenderPresent)               \
-    X(RenderReadPixels) X(RenderSetViewport) X(SetHint) X(SetRenderDrawBlendMode)                 \
-    X(SetRenderDrawColor) X(SetSurfaceBlendMode) X(SetTextureAlphaMod) X(SetTextureBlendMode)     \
-    X(SetTextureScaleMode) X(SetWindowFullscreen) X(SetWindowIcon) X(SetWindowMinimumSize)        \
-    X(SetWindowPosition) X(SetWindowSize) X(UnlockAudioDevice) X(UnlockSurface) X(UpdateTexture)  \
-    X(UpperBlit) X(WaitEventTimeout) X(WaitThread) X(WasInit)
+    X(GetRendererOutputSize) X(GetWindowBordersSize) X(GetWindowDisplayIndex) X(GetWindowFlags)   \
+    X(GetWindowPosition) X(GetWindowSize) X(InitSubSystem) X(LockAudioDevice) X(LockSurface)      \
+    X(MapRGBA) X(OpenAudioDevice) X(PauseAudioDevice) X(PollEvent) X(PushEvent) X(QuitSubSystem)  \
+    X(RWFromConstMem) X(RenderClear) X(RenderCopyF) X(RenderFlush) X(RenderGeometry)              \
+    X(RenderPresent) X(RenderReadPixels) X(RenderSetViewport) X(SetHint)                          \
+    X(SetRenderDrawBlendMode) X(SetRenderDrawColor) X(SetSurfaceBlendMode) X(SetTextureAlphaMod)  \
+    X(SetTextureBlendMode) X(SetTextureScaleMode) X(SetWindowFullscreen) X(SetWindowIcon)         \
+    X(SetWindowMinimumSize) X(SetWindowPosition) X(SetWindowSize) X(UnlockAudioDevice)            \
+    X(UnlockSurface) X(UpdateTexture) X(UpperBlit) X(WaitEventTimeout) X(WaitThread) X(WasInit)
 // clang-format on
 
 namespace lp {

@@ -17,14 +17,10 @@ bool TtfLibrary::Load() {
     const RuntimeLibrary library(
         {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf-2.0.0.dylib", "libSDL2_ttf.so"}, "字体库");
     if (!library.loaded()) return false;
-    bool ok = library.Find("TTF_Init", Init);
-    ok = library.Find("TTF_Quit", Quit) && ok;
-    ok = library.Find("TTF_OpenFontRW", OpenFontRW) && ok;
-    ok = library.Find("TTF_CloseFont", CloseFont) && ok;
-    ok = library.Find("TTF_SetFontOutline", SetFontOutline) && ok;
-    ok = library.Find("TTF_SizeUTF8", SizeUTF8) && ok;
-    ok = library.Find("TTF_FontLineSkip", FontLineSkip) && ok;
-    ok = library.Find("TTF_RenderUTF8_Blended", RenderUTF8_Blended) && ok;
+    bool ok = true;
+#define LONGPO_TTF_FIND(name) ok = library.Find("TTF_" #name, name) && ok;
+    LONGPO_TTF_FUNCTIONS(LONGPO_TTF_FIND)
+#undef LONGPO_TTF_FIND
     return ok;
 }
 

@@ -4,6 +4,13 @@
 // every start-up. Only its header is used at build time: the functions come from the library.
 #include <SDL_ttf.h>
 
+// Every SDL2_ttf function the text renderer calls, by its name without the prefix.
+// clang-format off
+#define LONGPO_TTF_FUNCTIONS(X)                                                              \
+    X(Init) X(Quit) X(OpenFontRW) X(CloseFont) X(SetFontOutline) X(SizeUTF8) X(FontLineSkip) \
+    X(RenderUTF8_Blended)
+// clang-format on
+
 namespace lp {
 
 class TtfLibrary {
@@ -12,14 +19,9 @@ public:
     /// and every later call answers the same.
     static const TtfLibrary* Get();
 
-    decltype(&::TTF_Init) Init = nullptr;
-    decltype(&::TTF_Quit) Quit = nullptr;
-    decltype(&::TTF_OpenFontRW) OpenFontRW = nullptr;
-    decltype(&::TTF_CloseFont) CloseFont = nullptr;
-    decltype(&::TTF_SetFontOutline) SetFontOutline = nullptr;
-    decltype(&::TTF_SizeUTF8) SizeUTF8 = nullptr;
-    decltype(&::TTF_FontLineSkip) FontLineSkip = nullptr;
-    decltype(&::TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+#define LONGPO_TTF_POINTER(name) decltype(&::TTF_##name) name = nullptr;
+    LONGPO_TTF_FUNCTIONS(LONGPO_TTF_POINTER)
+#undef LONGPO_TTF_POINTER
 
 private:
     TtfLibrary() = default;
