@@ -23,7 +23,8 @@ public:
     using Painter = std::function<void(Texture&)>;
 
     Texture(int w, int h);
-    /// A texture whose pixels `painter` fills on first access (main thread only), called
+    /// A texture whose pixels `painter` fills on first access (one thread at a time: the
+    /// start paints the first pictures aside while nothing else touches them), called
     /// `steps` times: each call paints the next step.
     Texture(int w, int h, Painter painter, int steps = 1);
     int width() const { return width_; }
